@@ -1,0 +1,22 @@
+# Every library comes from the system; tools/setup/packages.txt lists the packages.
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+
+# Declares the target Lib::<name> for the given pkg-config modules.
+function(throng_system_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(Lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+throng_system_library(Bullet bullet)
+throng_system_library(Curl libcurl)
+throng_system_library(FreeType freetype2)
+throng_system_library(Gles glesv2)
+throng_system_library(OpenAL openal)
+throng_system_library(Sdl sdl2)
+throng_system_library(SdlImage SDL2_image)
+throng_system_library(Yaml yaml-cpp)
+
+find_library(THRONG_TINYGLTF tinygltf REQUIRED)
+find_library(THRONG_MESHOPTIMIZER meshoptimizer REQUIRED)

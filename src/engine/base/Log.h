@@ -1,0 +1,53 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+namespace throng {
+
+enum class LogLevel { Info, Warning, Error };
+
+namespace Log {
+
+/// Goes to the newest LogListener, or to standard error, without its colour tags, when there is none.
+void Write(LogLevel level, std::string_view message);
+/// What Write does with no listener.
+void Print(LogLevel level, std::string_view message);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... arguments) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(arguments)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... arguments) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(arguments)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... arguments) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(arguments)...));
+}
+
+}  // namespace Log
+
+/// Takes over the log for as long as it lives. Listeners nest.
+class LogListener {
+public:
+    using Handler = std::function<void(LogLevel, std::string_view)>;
+
+    explicit LogListener(Handler handler);
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
+    ~LogListener();
+
+private:
+    friend void Log::Write(LogLevel, std::string_view);
+
+    Handler _handler;
+    LogListener* _outer;
+};
+
+}  // namespace throng

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/data/DataNode.h"
+
+#include <filesystem>
+
+namespace throng {
+
+// The readers throw DataError for bad syntax, a repeated YAML key, or nesting deeper than any real file has.
+
+/// `fileName` is what errors call the text.
+DataNode ParseYaml(std::string_view text, const std::string& fileName);
+DataNode ReadYamlFile(const std::filesystem::path& path);
+
+DataNode ParseJson(std::string_view text);
+/// On one line, with maps in their own order. A real number always shows a point; a non-finite one is null.
+std::string ToJson(const DataNode& node);
+
+}  // namespace throng

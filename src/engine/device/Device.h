@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/base/Action.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Geometry.h"
+#include "engine/device/Haptics.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/SaveFiles.h"
+#include "engine/device/TouchScreen.h"
+
+#include <filesystem>
+#include <string>
+
+namespace throng {
+
+/// The area that the game draws in. Everything but PixelSize is in logical pixels, from the bottom left corner.
+struct ScreenInfo {
+    /// Steering is tuned in logical pixels, so the width is the same whatever the window's size.
+    static constexpr float LogicalWidth = 1080;
+
+    Vector2Int PixelSize{540, 960};
+    Vector2 Size{LogicalWidth, 1920};
+    Rect SafeArea{{0, 0}, {LogicalWidth, 1920}};
+    float Dpi = 400;
+
+    /// A screen of that many real pixels, all of it safe.
+    static ScreenInfo ForPixels(Vector2Int pixelSize);
+
+    float Aspect() const { return Size.x / Size.y; }
+};
+
+struct HttpReply {
+    int Status = 0;  ///< 0 when no whole answer came.
+    std::string Body;
+    std::string Error;
+
+    bool IsSuccess() const { return Status >= 200 && Status < 300; }
+};
+
+struct HttpLimits {
+    float Seconds = 10;
+    std::size_t Bytes = 1 << 20;
+};
+
+/// What a phone offers to the game. The engine is given one; reach it with CurrentDevice().
+class Device {
+public:
+    explicit Device(std::filesystem::path saveFolder);
+    virtual ~Device() = default;
+
+    TouchScreen& Touch() { return _touch; }
+    Haptics& GetHaptics() { return _haptics; }
+    SaveFiles& Saves() { return _saves; }
+    Preferences& GetPreferences() { return _preferences; }
+
+    virtual ScreenInfo Screen() const = 0;
+    /// A lower-case two-letter code: "en".
+    virtual std::string Language() const = 0;
+    virtual int MemoryMegabytes() const = 0;
+    virtual bool IsOnline() const = 0;
+    virtual DateTime LocalNow() const = 0;
+    virtual DateTime UtcNow() const = 0;
+
+    /// Opens an http or https address in the browser; anything else is logged and refused.
+    bool OpenLink(const std::string& url);
+    /// Answers exactly once, at the start of a later frame.
+    virtual void HttpGet(const std::string& url, Action<const HttpReply&> onReply, HttpLimits limits = {}) = 0;
+
+    /// Called by the engine before anything else in a frame: takes in touches and delivers replies.
+    virtual void BeginFrame(float realSeconds);
+
+private:
+    virtual bool OpenInBrowser(const std::string& url) = 0;
+
+    TouchScreen _touch;
+    Haptics _haptics;
+    SaveFiles _saves;
+    Preferences _preferences;
+};
+
+}  // namespace throng

@@ -1,0 +1,7 @@
+#include "framework/FrameworkTypes.h"
+
+namespace throng {
+
+void RegisterFrameworkTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace throng
