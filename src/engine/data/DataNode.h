@@ -29,16 +29,17 @@ public:
     enum class Kind { Null, Bool, Integer, Real, Text, List, Map };
     struct Entry;
 
-    DataNode() = default;
+    DataNode();
     DataNode(bool value);
-    DataNode(int value) : DataNode(std::int64_t{value}) {}
+    DataNode(int value);
     DataNode(std::int64_t value);
     DataNode(float value);
     DataNode(double value);
     DataNode(std::string value);
-    DataNode(const char* value) : DataNode(std::string(value)) {}
+    DataNode(const char* value);
 
-    static DataNode List(std::vector<DataNode> items = {});
+    static DataNode List();
+    static DataNode List(std::vector<DataNode> items);
     static DataNode Map();
     /// An unquoted YAML word: a bool or a number if it looks like one, and readable as text in any case.
     static DataNode Word(std::string text);
@@ -95,5 +96,13 @@ struct DataNode::Entry {
     std::string Key;
     DataNode Value;
 };
+
+// These need a complete Entry.
+inline DataNode::DataNode() = default;
+inline DataNode::DataNode(int value) : DataNode(std::int64_t{value}) {}
+inline DataNode::DataNode(const char* value) : DataNode(std::string(value)) {}
+inline DataNode DataNode::List() {
+    return List(std::vector<DataNode>());
+}
 
 }  // namespace throng

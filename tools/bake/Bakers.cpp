@@ -1,0 +1,9 @@
+#include "bake/Bakers.h"
+
+namespace throng {
+
+std::vector<Baker> AllBakers() {
+    return {};
+}
+
+}  // namespace throng
