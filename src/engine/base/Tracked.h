@@ -21,6 +21,8 @@ private:
 /// The base of whatever a Ref can point at or an Action can be bound to. A copy is another object.
 class Tracked {
 public:
+    virtual ~Tracked() { Expire(); }
+
     Identity Id() const { return _id; }
     /// False from the moment the object counts as destroyed, which may be before its memory goes.
     bool IsAlive() const { return _id.IsAlive(); }
@@ -29,7 +31,6 @@ protected:
     Tracked();
     Tracked(const Tracked&) : Tracked() {}
     Tracked& operator=(const Tracked&) { return *this; }
-    virtual ~Tracked() { Expire(); }
 
     /// Makes every Ref to this object null and every Action bound to it idle.
     void Expire();

@@ -12,6 +12,11 @@ struct RefTarget {
     bool (*Accepts)(const Tracked&);
 };
 
+template <class T>
+RefTarget RefTargetOf() {
+    return {typeid(T), [](const Tracked& target) { return dynamic_cast<const T*>(&target) != nullptr; }};
+}
+
 /// Finds what a reference in data points at.
 class RefResolver {
 public:

@@ -73,8 +73,7 @@ struct FieldCodec<Ref<T>> {
             return;
         if (!context.Refs)
             node.Fail("a reference cannot be used here");
-        const auto accepts = [](const Tracked& target) { return dynamic_cast<const T*>(&target) != nullptr; };
-        value = dynamic_cast<T*>(&context.Refs->Resolve(node, {typeid(T), accepts}));
+        value = dynamic_cast<T*>(&context.Refs->Resolve(node, RefTargetOf<T>()));
     }
     static void Clone(Ref<T>& clone, const Ref<T>& original, const CloneContext& context) {
         Tracked* twin = original ? context.CloneOf(original.Id()) : nullptr;
