@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <utility>
 
 namespace throng {
 

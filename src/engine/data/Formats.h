@@ -6,6 +6,8 @@
 
 namespace throng {
 
+inline constexpr int MaxDataDepth = 100;
+
 // The readers throw DataError for bad syntax, a repeated YAML key, or nesting deeper than any real file has.
 
 /// `fileName` is what errors call the text.

@@ -42,6 +42,9 @@ struct HttpLimits {
     std::size_t Bytes = 1 << 20;
 };
 
+/// Whether the text is an http or https address.
+bool IsWebAddress(std::string_view url);
+
 /// What a phone offers to the game. The engine is given one; reach it with CurrentDevice().
 class Device {
 public:
@@ -68,6 +71,10 @@ public:
 
     /// Called by the engine before anything else in a frame: takes in touches and delivers replies.
     virtual void BeginFrame(float realSeconds);
+
+protected:
+    /// Logs a handler that throws, so that the other replies of the frame still arrive.
+    static void Deliver(const Action<const HttpReply&>& onReply, const HttpReply& reply);
 
 private:
     virtual bool OpenInBrowser(const std::string& url) = 0;

@@ -50,6 +50,9 @@ public:
     void BeginFrame();
 
 private:
+    /// False when the report must wait, because its finger has already begun or ended in this frame.
+    bool TryApply(const Touch& report);
+
     std::vector<Touch> _touches;
     std::vector<Touch> _pending;
     Vector2 _pointerPosition;
