@@ -13,12 +13,13 @@
 
 namespace throng {
 
-/// The area that the game draws in. Everything but PixelSize is in logical pixels, from the bottom left corner.
+/// The area that the game draws in. All but the Pixel fields are in logical pixels, from the bottom left corner.
 struct ScreenInfo {
     /// Steering is tuned in logical pixels, so the width is the same whatever the window's size.
     static constexpr float LogicalWidth = 1080;
 
     Vector2Int PixelSize{540, 960};
+    Vector2Int PixelOrigin{0, 0};  ///< Where the area starts in a window that is too wide or too tall for it.
     Vector2 Size{LogicalWidth, 1920};
     Rect SafeArea{{0, 0}, {LogicalWidth, 1920}};
     float Dpi = 400;
@@ -27,6 +28,12 @@ struct ScreenInfo {
     static ScreenInfo ForPixels(Vector2Int pixelSize);
 
     float Aspect() const { return Size.x / Size.y; }
+};
+
+/// How often the game wants its frames. Whoever runs the frame loop obeys it.
+struct FramePacing {
+    int TargetFrameRate = 60;  ///< 0 or less is no cap. Vertical sync, where it works, takes its place.
+    int VSyncCount = 0;        ///< Refreshes of the display for each frame; 0 is off.
 };
 
 struct HttpReply {
@@ -55,6 +62,11 @@ public:
     Haptics& GetHaptics() { return _haptics; }
     SaveFiles& Saves() { return _saves; }
     Preferences& GetPreferences() { return _preferences; }
+    FramePacing& Pacing() { return _pacing; }
+
+    /// Whether the game was started with --debug, which brings out the developers' tools.
+    bool IsDebug() const { return _isDebug; }
+    void SetDebug(bool isDebug) { _isDebug = isDebug; }
 
     virtual ScreenInfo Screen() const = 0;
     /// A lower-case two-letter code: "en".
@@ -83,6 +95,8 @@ private:
     Haptics _haptics;
     SaveFiles _saves;
     Preferences _preferences;
+    FramePacing _pacing;
+    bool _isDebug = false;
 };
 
 }  // namespace throng
