@@ -1,7 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
+
 namespace throng {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+}
 
 }  // namespace throng

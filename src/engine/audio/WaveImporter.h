@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/AssetImporter.h"
+
+namespace throng {
+
+/// Reads a .wav file of 8-, 16-, 24- or 32-bit integer samples into an AudioClip.
+class WaveImporter : public AssetImporter {
+public:
+    ImportedFile Import(const std::filesystem::path& file, const std::string& name) override;
+};
+
+}  // namespace throng

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/audio/Playback.h"
+
+#include <AL/al.h>
+
+#include <memory>
+
+namespace throng {
+
+/// A clip's samples, handed to OpenAL.
+class ClipBuffer {
+public:
+    explicit ClipBuffer(AudioClip& clip);
+    ClipBuffer(const ClipBuffer&) = delete;
+    ClipBuffer& operator=(const ClipBuffer&) = delete;
+    ~ClipBuffer();
+
+    Ref<AudioClip> Clip() const { return _clip; }
+    ALuint Handle() const { return _handle; }
+
+private:
+    Ref<AudioClip> _clip;
+    ALuint _handle = 0;
+};
+
+/// An OpenAL source, which sounds one playback at a time.
+class Voice {
+public:
+    Voice();
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+    ~Voice();
+
+    bool IsFree() const { return !_playback; }
+    /// What it sounds; null when it is free or fading out.
+    const Playback* Heard() const { return _fadeSecondsLeft ? nullptr : _playback.get(); }
+
+    void Start(std::shared_ptr<const Playback> playback, std::shared_ptr<const ClipBuffer> buffer);
+    /// Takes over what changed in the playback, and becomes free once nothing more is to be heard.
+    void Follow(float realSeconds);
+    /// Ends the sound without the click of a sudden stop.
+    void FadeOut();
+
+private:
+    void ApplySettings();
+    void Free();
+    ALint State() const;
+
+    ALuint _handle = 0;
+    std::shared_ptr<const Playback> _playback;
+    std::shared_ptr<const ClipBuffer> _buffer;
+    std::optional<float> _fadeSecondsLeft;
+};
+
+}  // namespace throng

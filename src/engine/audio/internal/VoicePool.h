@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/audio/internal/Voice.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace throng {
+
+/// Decides which playbacks are heard, so that a crowd that dies at once sounds like a few pops and not like a blast.
+class VoicePool : public Tracked {
+public:
+    void Follow(std::span<const std::shared_ptr<Playback>> playbacks);
+
+private:
+    static constexpr int VoiceCount = 32;
+    static constexpr int MaxVoicesPerClip = 4;
+    /// Copies of a clip that start closer than this are heard as one sound, only louder.
+    static constexpr double MinSecondsBetweenCopies = 0.04;
+
+    bool WantsVoice(const Playback& playback) const;
+    bool IsMaskedByCopy(const Playback& playback) const;
+    void MakeRoomForCopyOf(Ref<AudioClip> clip);
+    void GiveVoice(const std::shared_ptr<Playback>& playback);
+    std::shared_ptr<const ClipBuffer> BufferOf(AudioClip& clip);
+
+    std::vector<std::shared_ptr<const ClipBuffer>> _buffers;
+    std::array<Voice, VoiceCount> _voices;
+};
+
+}  // namespace throng
