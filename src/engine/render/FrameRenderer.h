@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+namespace throng {
+
+struct FrameStatistics {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+/// Draws the current engine's cameras and overlays. It needs an OpenGL ES 3.0 context to be current for as long as it
+/// lives; it may outlive an engine. The window needs no depth, stencil or samples of its own.
+class FrameRenderer {
+public:
+    /// Throws std::runtime_error when the driver refuses it.
+    FrameRenderer();
+    ~FrameRenderer();
+
+    /// Draws a frame of that many pixels into a buffer of its own.
+    void Draw(Vector2Int pixelSize);
+    /// Copies the last frame into the window, with its bottom left corner at `origin`, and fills the rest.
+    void Present(Vector2Int windowSize, Vector2Int origin, Color surround = Color::Black());
+    /// The last frame; save it with SavePng.
+    Bitmap ReadPixels();
+    /// Waits until the last frame is drawn, for timing.
+    void Finish();
+    const FrameStatistics& Statistics() const;
+
+private:
+    class Implementation;
+
+    std::unique_ptr<Implementation> _implementation;
+};
+
+}  // namespace throng

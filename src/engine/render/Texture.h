@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace throng {
+
+/// Pixels in memory: RGBA with straight alpha, the top row first.
+struct Bitmap {
+    Vector2Int Size;
+    std::vector<std::uint8_t> Pixels;
+
+    /// From the top left corner.
+    Color At(int x, int y) const;
+    /// Throws std::runtime_error naming the file.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+/// A picture. One that comes from SVG is turned into pixels only when it is drawn, at the size that it is drawn at.
+class Texture : public Asset {
+public:
+    Texture() = default;
+    explicit Texture(Bitmap bitmap);
+    Texture(std::string svg, Vector2 size);
+
+    /// The native size, in pixels.
+    Vector2 Size() const { return _size; }
+    bool IsScalable() const { return !_svg.empty(); }
+    /// A picture that is not scalable ignores the scale.
+    Bitmap Rasterize(float scale = 1) const;
+
+private:
+    Vector2 _size{1};
+    Bitmap _bitmap{{1, 1}, {255, 255, 255, 255}};
+    std::string _svg;
+};
+
+/// The margins of a picture that keep their size when it is stretched, in its native pixels.
+struct SpriteBorder {
+    float Left = 0;
+    float Bottom = 0;
+    float Right = 0;
+    float Top = 0;
+
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+/// What an .svg or .png file loads as. An SVG's root may carry data-border="left bottom right top", or one number.
+class Sprite final : public Texture {
+public:
+    using Texture::Texture;
+
+    const SpriteBorder& Border() const { return _border; }
+    void SetBorder(SpriteBorder border) { _border = border; }
+    bool HasBorder() const { return _border != SpriteBorder(); }
+
+private:
+    SpriteBorder _border;
+};
+
+}  // namespace throng
