@@ -1,0 +1,12 @@
+#include "framework/core/CoreTypes.h"
+
+#include "framework/core/time/DelayManager.h"
+#include "framework/core/time/MainGameMonoBehavour.h"
+
+namespace throng {
+
+void RegisterCoreTypes(TypeRegistry& types) {
+    types.Add<MainGameMonoBehavour, DelayManager>();
+}
+
+}  // namespace throng
