@@ -1,0 +1,52 @@
+#include "app/Application.h"
+#include "app/LaunchOptions.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/base/Log.h"
+#include "engine/desktop/DesktopDevice.h"
+#include "engine/desktop/DesktopLoop.h"
+#include "engine/desktop/Window.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/AssetDatabase.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace throng {
+namespace {
+
+constexpr const char* Title = "Throng";
+
+void Play(const LaunchOptions& options) {
+    Window window(
+        {.Title = Title, .Size = options.Size.value_or(ScreenInfo().PixelSize), .ShrinksToFit = !options.Size});
+    const auto device = std::make_shared<DesktopDevice>(
+        options.SaveFolder.empty() ? DesktopDevice::DefaultSaveFolder(Title) : options.SaveFolder);
+    device->SetDebug(options.IsDebug);
+    device->FitScreenTo(window.PixelSize());
+
+    const std::unique_ptr<Engine> engine = MakeGameEngine(device, std::random_device()());
+    if (const Ref<Texture> icon = Assets().Load<Texture>("Pictures/AppIcon"))
+        window.SetIcon(icon->Rasterize());
+    EngineState<AudioOutput>().Open();
+    StartScene(options.Scene);
+    DesktopLoop(*engine, window, *device).Run();
+}
+
+}  // namespace
+}  // namespace throng
+
+int main(int argc, char** argv) {
+    throng::LaunchOptions options;
+    CLI::App parser("Throng: steer a crowd through gates and traps. Drag with the mouse.", "throng");
+    options.AddTo(parser);
+    CLI11_PARSE(parser, argc, argv);
+
+    try {
+        throng::Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        throng::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,134 @@
+#include "engine/desktop/Window.h"
+
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <stdexcept>
+#include <utility>
+
+#if __has_feature(address_sanitizer)
+// LeakSanitizer takes all that a graphics driver holds for a leak once the driver is unloaded, so keep it loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
+namespace throng {
+
+namespace {
+
+constexpr Vector2Int SmallestSize{180, 240};
+/// Leaves room for the title bar.
+constexpr float LargestShareOfDisplay = 0.92f;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// A software driver frees and allocates large buffers in every frame, and is up to three times slower when each of
+/// them goes back to the system.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+Vector2Int FittedToDisplay(Vector2Int size) {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0)
+        return size;
+    const float scale = LargestShareOfDisplay * static_cast<float>(display.h) / static_cast<float>(size.y);
+    return scale < 1 ? Vector2Int(Vector2(size) * scale) : size;
+}
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // The renderer has its own depth buffer, and only copies finished frames here.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(bits, 8);
+
+    const Vector2Int size = options.ShrinksToFit ? FittedToDisplay(options.Size) : options.Size;
+    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        Fail("cannot open a window with OpenGL ES 3.0; is a graphics driver installed?");
+    if (!options.IsOffscreen)
+        SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    return window;
+}
+
+/// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool HasFallenBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Video::Video(bool isOffscreen) {
+    KeepFreedMemory();
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL turns signals into events, which nobody reads when there is no window to look at.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("cannot reach a display");
+    if (HasFallenBackOnNoDisplay()) {
+        SDL_Quit();
+        throw std::runtime_error("cannot reach a display; throng-playtest runs the game without one");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const WindowOptions& options)
+    : _video(options.IsOffscreen),
+      _window(OpenWindow(options), &SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext) {
+    if (!_context)
+        Fail("the graphics driver does not offer OpenGL ES 3.0");
+}
+
+void Window::SetIcon(Bitmap picture) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Size.x, picture.Size.y, /*depth=*/32,
+                                           /*pitch=*/picture.Size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    SDL_SetWindowIcon(_window.get(), icon.get());
+}
+
+Vector2Int Window::PixelSize() const {
+    Vector2Int size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vector2 Window::ToPixels(Vector2Int mousePosition) const {
+    Vector2Int size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return Vector2(mousePosition.x, size.y - mousePosition.y) * Vector2(PixelSize()) / Vector2(glm::max(size, 1));
+}
+
+int Window::RefreshRate() const {
+    constexpr int usualRate = 60;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : usualRate;
+}
+
+void Window::Present(int vSyncCount) {
+    if (std::exchange(_vSyncCount, vSyncCount) != vSyncCount)
+        SDL_GL_SetSwapInterval(vSyncCount);
+    SDL_GL_SwapWindow(_window.get());
+}
+
+}  // namespace throng

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace throng {
+
+struct Bitmap;
+
+struct WindowOptions {
+    std::string Title;
+    /// In the desktop's units, which on a dense display are larger than pixels.
+    Vector2Int Size{540, 960};
+    /// Shrinks the window, keeping its shape, when the display is too low for it.
+    bool ShrinksToFit = false;
+    /// Draws into memory, and needs no display.
+    bool IsOffscreen = false;
+};
+
+/// A resizable window whose OpenGL ES 3.0 context is current for as long as it lives.
+class Window {
+public:
+    /// Throws std::runtime_error, in words for the player, when there is no display or no OpenGL.
+    explicit Window(const WindowOptions& options);
+
+    void SetIcon(Bitmap picture);
+    Vector2Int PixelSize() const;
+    /// Turns a mouse position into pixels from the bottom left corner.
+    Vector2 ToPixels(Vector2Int mousePosition) const;
+    /// Of the display that shows the window, in hertz.
+    int RefreshRate() const;
+    /// Shows what has been drawn, after that many refreshes of the display if the driver can wait for them.
+    void Present(int vSyncCount);
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        explicit Video(bool isOffscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    int _vSyncCount = -1;
+};
+
+}  // namespace throng
