@@ -20,7 +20,8 @@ string(JOIN " " CMAKE_CXX_FLAGS_CHECK
 
 add_compile_options(
     -Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-    -Wno-overloaded-virtual -ffp-contract=off -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
+    -Wno-overloaded-virtual -Wno-range-loop-construct
+    -ffp-contract=off -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
 
 find_program(THRONG_LLD NAMES ld.lld-19 ld.lld REQUIRED)
 add_link_options(--ld-path=${THRONG_LLD})

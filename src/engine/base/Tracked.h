@@ -28,12 +28,13 @@ public:
     bool IsAlive() const { return _id.IsAlive(); }
 
 protected:
-    Tracked();
+    Tracked() { TakeNewIdentity(); }
     Tracked(const Tracked&) : Tracked() {}
     Tracked& operator=(const Tracked&) { return *this; }
 
     /// Makes every Ref to this object null and every Action bound to it idle.
     void Expire();
+    void TakeNewIdentity();
 
 private:
     Identity _id;
@@ -42,7 +43,7 @@ private:
 /// A member for owners that start over, as a pooled object or a level does: Renew drops all that was bound to it.
 class Lifetime : public Tracked {
 public:
-    void Renew();
+    void Renew() { TakeNewIdentity(); }
 };
 
 }  // namespace throng

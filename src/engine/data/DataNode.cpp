@@ -155,7 +155,12 @@ void DataNode::Merge(const DataNode& other) {
         *this = DataNode(other);
         return;
     }
-    for (const auto& [key, value] : other._entries) {
+    MergeKeys(other);
+}
+
+void DataNode::MergeKeys(const DataNode& other) {
+    _kind = Kind::Map;
+    for (const auto& [key, value] : other.Entries()) {
         const auto entry = std::ranges::find(_entries, key, &Entry::Key);
         if (entry == _entries.end())
             _entries.push_back({key, value});

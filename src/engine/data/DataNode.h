@@ -71,6 +71,8 @@ public:
     /// Lays another node over this one: maps merge key by key, and anything else is replaced. So is a map that the
     /// other gives a different "type".
     void Merge(const DataNode& other);
+    /// Merges two maps whatever their own "type" keys say.
+    void MergeKeys(const DataNode& other);
 
     const DataOrigin& Origin() const { return _origin; }
     void SetOrigin(DataOrigin origin) { _origin = std::move(origin); }

@@ -10,11 +10,15 @@ namespace throng {
 struct RefTarget {
     const std::type_info& Type;
     bool (*Accepts)(const Tracked&);
+    bool IsAsset = false;
 };
 
 template <class T>
 RefTarget RefTargetOf() {
-    return {typeid(T), [](const Tracked& target) { return dynamic_cast<const T*>(&target) != nullptr; }};
+    return {typeid(T), [](const Tracked& target) { return dynamic_cast<const T*>(&target) != nullptr; },
+            requires {typename T::AssetTag;
+}
+};  // namespace throng
 }
 
 /// Finds what a reference in data points at.

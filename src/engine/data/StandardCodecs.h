@@ -19,9 +19,11 @@ namespace throng {
 template <class T, class... Options>
 concept OneOf = (std::same_as<T, Options> || ...);
 
-template <OneOf<bool, int, std::int64_t, float, double, std::string, Vector2, Vector2Int, Vector3, Vector4, Quaternion,
-                Color, Rect, Bounds, Curve, Gradient, DateTime, ClassRef, DataNode>
-              T>
+template <class T>
+concept StandardField = OneOf<T, bool, int, std::int64_t, float, double, std::string, Vector2, Vector2Int, Vector3,
+                              Vector4, Quaternion, Color, Rect, Bounds, Curve, Gradient, DateTime, ClassRef, DataNode>;
+
+template <StandardField T>
 struct FieldCodec<T> {
     static void Read(T& value, const DataNode& node, ReadContext& context);
     static DataNode Write(const T& value);
@@ -45,10 +47,20 @@ struct FieldCodec<E> {
 
 template <Record T>
 struct FieldCodec<T> {
-    static void Read(T& value, const DataNode& node, ReadContext& context) { ReadRecord(value, node, context); }
+    static void Read(T& value, const DataNode& node, ReadContext& context) {
+        ReadRecord(value, node, context);
+        Finish(value);
+    }
     static DataNode Write(const T& value) { return WriteRecord(value); }
     static void Clone(T& clone, const T& original, const CloneContext& context) {
         CloneRecord(clone, original, context);
+        Finish(clone);
+    }
+
+private:
+    static void Finish(T& value) {
+        if constexpr (requires { value.AfterFieldsSet(); })
+            value.AfterFieldsSet();
     }
 };
 

@@ -32,6 +32,13 @@ struct TypeInfo {
     std::type_index Type;
     std::unique_ptr<Describable> (*Create)();
     bool (*IsInstance)(const Describable&);
+
+    /// Null when the class is not a T.
+    template <class T>
+    std::unique_ptr<T> CreateAs() const {
+        std::unique_ptr<Describable> created = Create();
+        return std::unique_ptr<T>(dynamic_cast<T*>(created.get()) ? dynamic_cast<T*>(created.release()) : nullptr);
+    }
 };
 
 template <std::derived_from<Describable> T>

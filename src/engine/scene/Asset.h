@@ -9,6 +9,9 @@ namespace throng {
 /// Shared data that is loaded by name. There is one mutable instance per name, owned by the AssetDatabase.
 class Asset : public Tracked, public Describable {
 public:
+    /// Tells a Ref field that what data writes for it is a name and not a path.
+    using AssetTag = void;
+
     /// The file's name without folder or extension; for a piece of a file, the piece's name.
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -16,10 +19,12 @@ public:
     const std::string& Path() const { return _path; }
 
 private:
-    friend class AssetDatabase;
+    friend class AssetLoader;
 
     std::string _name;
     std::string _path;
+    bool _isReferredToByData = false;
+    bool _isReleased = false;
 };
 
 }  // namespace throng

@@ -55,11 +55,12 @@ public:
     bool CheckAll();
 
 private:
-    friend class AssetLoader;
+    friend class Engine;
 
+    /// Destroys every asset while the database can still be called by their destructors.
+    void Clear();
     Tracked* LoadAs(std::string_view name, const RefTarget& target, bool mustExist);
     Asset& Adopt(std::unique_ptr<Asset> asset);
-    static void SetPath(Asset& asset, std::string path);
 
     std::unique_ptr<AssetIndex> _index;
     std::unique_ptr<AssetLoader> _loader;

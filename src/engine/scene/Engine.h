@@ -11,8 +11,10 @@
 
 namespace throng {
 
+class AssetDatabase;
 class Device;
 class EngineSettings;
+class SceneManager;
 
 struct EngineOptions {
     std::vector<std::filesystem::path> AssetRoots;
@@ -71,6 +73,9 @@ public:
     }
 
 private:
+    friend AssetDatabase& Assets();
+    friend SceneManager& Scenes();
+
     static std::size_t NewStateIndex();
     void AddState(std::size_t index, std::shared_ptr<void> state);
     void RunPhase(FramePhase phase);
@@ -78,6 +83,8 @@ private:
 
     std::shared_ptr<Device> _device;
     TypeRegistry _types;
+    std::unique_ptr<AssetDatabase> _assets;
+    std::unique_ptr<SceneManager> _scenes;
     Ref<EngineSettings> _settings;
     std::vector<Event<>> _phases;
     std::vector<void*> _states;

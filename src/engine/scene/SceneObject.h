@@ -83,6 +83,7 @@ public:
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
     void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+    void SetWorldScale(Vector3 scale);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     /// Keeps the rotation when the target is the object's own position.
     void LookAt(Vector3 target, Vector3 up = Axis::Up);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+#include "engine/scene/internal/AssetIndex.h"
+#include "engine/scene/internal/TemplatePlanner.h"
+
+namespace throng {
+
+/// Reads assets and keeps them. Every fault is thrown as a DataError, so that one deep in a chain of references is
+/// reported once, at its own line.
+class AssetLoader final : public RefResolver {
+public:
+    AssetLoader(const AssetIndex& index, const TypeRegistry& types);
+
+    /// `where` is the data that asked for it, if any.
+    Asset& Load(const std::string& name, const DataNode& where);
+    /// The asset itself, or the part of a template's root that the target accepts.
+    static Tracked& Pick(Asset& asset, const RefTarget& target, const DataNode& where);
+    Tracked& Resolve(const DataNode& reference, const RefTarget& target) override;
+    /// Whether a text that could be a path is the name of an asset that the target, an interface, accepts.
+    bool NamesAssetFor(const std::string& text, const RefTarget& target);
+
+    Asset& Adopt(std::unique_ptr<Asset> asset, const std::string& name = {});
+    static void Release(Asset& asset) { asset._isReleased = true; }
+    void ReleaseUnused();
+    void Clear() { _assets.clear(); }
+
+    const TypeRegistry& Types() const { return _types; }
+
+private:
+    Asset* FindLoaded(std::string_view key) const;
+    const std::filesystem::path& FileOf(const std::string& name, const DataNode& where) const;
+    Asset& LoadFile(const std::string& name, const DataNode& where);
+    Asset& LoadTemplate(const std::string& name, const DataNode& where);
+    Asset& LoadInline(const DataNode& body, const RefTarget& target);
+    Asset& ReadAsset(const DataNode& body, const std::type_info& defaultType, const std::string& name);
+    DataNode WithInheritedFields(DataNode body, int depth) const;
+    DataNode ObjectsOf(const std::string& name, const DataNode& where);
+    void Import(const std::string& name, const std::filesystem::path& file);
+    /// Fills in an asset that is already findable, and drops it again if that fails.
+    Asset& Fill(Asset& asset, const std::function<void()>& fill);
+
+    const AssetIndex& _index;
+    const TypeRegistry& _types;
+    TemplatePlanner _planner;
+    std::vector<std::unique_ptr<Asset>> _assets;
+    std::map<std::string, Ref<Asset>, std::less<>> _byName;
+    std::map<std::string, DataNode> _importedObjects;
+};
+
+}  // namespace throng

@@ -1,0 +1,83 @@
+#include "engine/scene/internal/TemplateBuilder.h"
+
+#include "engine/scene/internal/AssetLoader.h"
+#include "engine/scene/internal/ObjectPath.h"
+
+namespace throng {
+
+void TemplateBuilder::Build(Template& result, const ObjectPlan& plan, AssetLoader& loader) {
+    TemplateBuilder builder(loader);
+    result._root = builder.MakeObject(plan);
+    ReadContext context{.Types = &loader.Types(), .Refs = &builder};
+    for (const auto& [component, values] : builder._components) {
+        builder._holder = &component->Object();
+        ReadRecord(*component, *values, context);
+    }
+    for (const auto& [component, values] : builder._components)
+        component->AfterFieldsSet();
+}
+
+std::unique_ptr<SceneObject> TemplateBuilder::MakeObject(const ObjectPlan& plan) {
+    auto object = std::make_unique<SceneObject>(plan.Name);
+    object->_tag = plan.Tag;
+    object->_layer = plan.Layer;
+    object->_isActiveSelf = plan.IsActive;
+    object->_localPosition = plan.Position;
+    object->_localRotation = plan.Rotation;
+    object->_localScale = plan.Scale;
+    for (const ComponentPlan& component : plan.Components) {
+        try {
+            _components.emplace_back(&object->AttachComponent(*component.Type), &component.Values);
+        } catch (const std::invalid_argument& error) {
+            component.Values.Fail(error.what());
+        }
+    }
+    for (const ObjectPlan& child : plan.Children)
+        object->AttachChild(MakeObject(child));
+    return object;
+}
+
+Tracked& TemplateBuilder::Resolve(const DataNode& reference, const RefTarget& target) {
+    if (reference.IsMap() || target.IsAsset || _loader.NamesAssetFor(reference.AsText(), target))
+        return _loader.Resolve(reference, target);
+    const std::string_view text = reference.AsText();
+    const std::size_t colon = text.rfind(':');
+    const std::string_view typeName = colon == std::string_view::npos ? "" : text.substr(colon + 1);
+    return PickFromObject(FollowPath(text.substr(0, colon), reference), target, typeName, reference);
+}
+
+SceneObject& TemplateBuilder::FollowPath(std::string_view path, const DataNode& where) const {
+    SceneObject* object = _holder;
+    const auto climb = [&] {
+        if (!object->Parent())
+            where.Fail("the path leads out of the template");
+        object = object->Parent().Get();
+    };
+    for (int levels = path.starts_with('/') ? where.Origin().Depth : 0; levels > 0; --levels)
+        climb();
+    for (const std::string_view step : Split(path, '/')) {
+        if (step == "..") {
+            climb();
+        } else if (!step.empty() && step != ".") {
+            const auto forEachChild = [](SceneObject& parent, auto visit) {
+                for (int i = 0; i < parent.ChildCount(); ++i)
+                    visit(parent.Child(i), parent.Child(i).Name());
+            };
+            object = FollowStep(*object, step, where, forEachChild).Target;
+        }
+    }
+    return *object;
+}
+
+Tracked& PickFromObject(SceneObject& object, const RefTarget& target, std::string_view typeName,
+                        const DataNode& where) {
+    if (typeName.empty() && target.Accepts(object))
+        return object;
+    for (const auto& component : object.Components()) {
+        if (target.Accepts(*component) && (typeName.empty() || component->GetTypeInfo().Name == typeName))
+            return *component;
+    }
+    where.Fail(fmt::format("'{}' has no {}", object.Path(), typeName.empty() ? TypeName(target.Type) : typeName));
+}
+
+}  // namespace throng

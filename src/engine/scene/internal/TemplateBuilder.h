@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/internal/TemplatePlanner.h"
+
+namespace throng {
+
+class AssetLoader;
+
+/// Makes a template's objects from its plan. All of them exist before any field is read, so references may point
+/// forwards, and even back into this template from another file.
+class TemplateBuilder final : private RefResolver {
+public:
+    static void Build(Template& result, const ObjectPlan& plan, AssetLoader& loader);
+
+private:
+    explicit TemplateBuilder(AssetLoader& loader) : _loader(loader) {}
+
+    std::unique_ptr<SceneObject> MakeObject(const ObjectPlan& plan);
+    Tracked& Resolve(const DataNode& reference, const RefTarget& target) override;
+    SceneObject& FollowPath(std::string_view path, const DataNode& where) const;
+
+    AssetLoader& _loader;
+    std::vector<std::pair<Component*, const DataNode*>> _components;
+    SceneObject* _holder = nullptr;  ///< The object whose component is being read.
+};
+
+/// The object itself or the first of its components that the target accepts, of the named class if one is given.
+Tracked& PickFromObject(SceneObject& object, const RefTarget& target, std::string_view typeName, const DataNode& where);
+
+}  // namespace throng

@@ -1,0 +1,159 @@
+#include "engine/scene/internal/TemplatePlanner.h"
+
+#include "engine/base/ScopeExit.h"
+#include "engine/data/Fields.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/internal/AssetIndex.h"
+#include "engine/scene/internal/ObjectPath.h"
+
+namespace throng {
+
+namespace {
+
+/// An object's own keys, read onto its plan. The structural ones are kept for the planner.
+struct ObjectKeys {
+    ObjectPlan& Object;
+    DataNode Layer;
+    DataNode Remove;
+    DataNode Components;
+    DataNode Children;
+    DataNode Set;
+
+    void Describe(Fields& fields) {
+        fields("name", Object.Name);
+        fields("tag", Object.Tag);
+        fields("active", Object.IsActive);
+        fields("position", Object.Position);
+        fields("rotation", Object.Rotation);
+        fields("scale", Object.Scale);
+        fields("layer", Layer);
+        fields("remove", Remove);
+        fields("components", Components);
+        fields("children", Children);
+        fields("set", Set);
+    }
+};
+
+auto FindComponentPlan(ObjectPlan& object, std::string_view typeName) {
+    return std::ranges::find_if(object.Components, [&](const auto& plan) { return plan.Type->Name == typeName; });
+}
+
+PathStep<ObjectPlan> Descend(ObjectPlan& object, std::string_view name, const DataNode& where) {
+    return FollowStep(object, name, where, [](ObjectPlan& parent, auto visit) {
+        for (ObjectPlan& child : parent.Children)
+            visit(child, child.Name);
+    });
+}
+
+/// What a path in `set` or `remove` names: an object, or one of its components.
+struct PlanTarget : PathStep<ObjectPlan> {
+    std::string_view ComponentType;
+};
+
+PlanTarget FindTarget(ObjectPlan& start, std::string_view path, const DataNode& where) {
+    PlanTarget found{{&start, 0}, {}};
+    const std::vector<std::string_view> steps = Split(path, '/');
+    for (const std::string_view& step : steps) {
+        if (&step == &steps.back() && FindComponentPlan(*found.Target, step) != found.Target->Components.end()) {
+            found.ComponentType = step;
+        } else if (step != ".") {
+            const PathStep<ObjectPlan> next = Descend(*found.Target, step, where);
+            found.Target = next.Target;
+            found.Depth += next.Depth;
+        }
+    }
+    return found;
+}
+
+bool EraseDescendant(ObjectPlan& parent, const ObjectPlan* victim) {
+    for (auto child = parent.Children.begin(); child != parent.Children.end(); ++child) {
+        if (&*child == victim) {
+            parent.Children.erase(child);
+            return true;
+        }
+        if (EraseDescendant(*child, victim))
+            return true;
+    }
+    return false;
+}
+
+void Remove(ObjectPlan& object, const DataNode& path) {
+    const PlanTarget found = FindTarget(object, path.AsText(), path);
+    if (!found.ComponentType.empty())
+        found.Target->Components.erase(FindComponentPlan(*found.Target, found.ComponentType));
+    else if (!EraseDescendant(object, found.Target))
+        path.Fail("an object cannot remove itself");
+}
+
+}  // namespace
+
+const ObjectPlan& TemplatePlanner::PlanOf(const std::string& name, const DataNode& where) {
+    if (const auto known = _plans.find(name); known != _plans.end())
+        return known->second;
+    if (std::ranges::find(_open, name) != _open.end())
+        where.Fail(fmt::format("a template cannot contain itself: {} > {}", fmt::join(_open, " > "), name));
+    _open.push_back(name);
+    const ScopeExit close([this] { _open.pop_back(); });
+    ObjectPlan plan = PlanObject(_source(name, where), "extends", ShortNameOf(name), 0);
+    return _plans[name] = std::move(plan);
+}
+
+ObjectPlan TemplatePlanner::PlanObject(const DataNode& body, std::string_view baseKey, std::string name, int depth) {
+    if (!body.IsMap() && !body.IsNull())
+        body.FailExpecting("an object");
+    ObjectPlan object;
+    if (const DataNode* base = body.Find(baseKey))
+        object = PlanOf(base->AsText(), *base);
+    if (!name.empty())
+        object.Name = std::move(name);
+    Apply(object, body, baseKey, depth);
+    if (object.Name.empty())
+        body.Fail("an object needs a 'name' or a 'template'");
+    return object;
+}
+
+void TemplatePlanner::Apply(ObjectPlan& object, const DataNode& body, std::string_view baseKey, int depth) {
+    ObjectKeys keys{object};
+    ReadContext context;
+    ReadRecord(keys, body, context, baseKey);
+    if (!keys.Layer.IsNull())
+        object.Layer = ReadLayer(keys.Layer);
+    for (const DataNode& path : keys.Remove.Items())
+        Remove(object, path);
+    for (const auto& [type, values] : keys.Components.Entries())
+        ApplyComponent(object, type, values, depth);
+    for (const DataNode& child : keys.Children.Items())
+        object.Children.push_back(PlanObject(child, "template", {}, depth + 1));
+    for (const auto& [path, values] : keys.Set.Entries())
+        ApplyOverride(object, path, values, depth);
+}
+
+void TemplatePlanner::ApplyComponent(ObjectPlan& object, std::string_view typeName, DataNode values, int depth) const {
+    const TypeInfo& type = FindNamedType(typeName, values, {.Types = &_types});
+    if (!values.IsMap() && !values.IsNull())
+        values.FailExpecting("a map of fields");
+    values.SetDepth(depth);
+
+    auto component = FindComponentPlan(object, typeName);
+    if (const DataNode* replaced = values.Find("replaces")) {
+        component = FindComponentPlan(object, replaced->AsText());
+        if (component == object.Components.end())
+            replaced->Fail(fmt::format("'{}' has no {} to replace", object.Name, replaced->AsText()));
+        component->Type = &type;
+        values.Remove("replaces");
+    }
+    if (component == object.Components.end())
+        object.Components.push_back({&type, std::move(values)});
+    else
+        component->Values.MergeKeys(values);
+}
+
+void TemplatePlanner::ApplyOverride(ObjectPlan& object, std::string_view path, const DataNode& values, int depth) {
+    const PlanTarget found = FindTarget(object, path, values);
+    if (found.ComponentType.empty())
+        Apply(*found.Target, values, {}, depth + found.Depth);
+    else
+        ApplyComponent(*found.Target, found.ComponentType, values, depth + found.Depth);
+}
+
+}  // namespace throng

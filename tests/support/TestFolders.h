@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace throng {
+
+std::filesystem::path ShippedAssetsFolder();
+std::filesystem::path BakedAssetsFolder();
+
+}  // namespace throng
