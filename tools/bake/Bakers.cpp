@@ -1,9 +1,13 @@
 #include "bake/Bakers.h"
 
+#include "bake/model/ModelBaker.h"
+
 namespace throng {
 
 std::vector<Baker> AllBakers() {
-    return {};
+    return {
+        {".model", ".glb", BakeModel},
+    };
 }
 
 }  // namespace throng
