@@ -49,6 +49,8 @@ struct HttpLimits {
     std::size_t Bytes = 1 << 20;
 };
 
+enum class Reachability { None, CarrierData, LocalNetwork };
+
 /// Whether the text is an http or https address.
 bool IsWebAddress(std::string_view url);
 
@@ -73,6 +75,8 @@ public:
     virtual std::string Language() const = 0;
     virtual int MemoryMegabytes() const = 0;
     virtual bool IsOnline() const = 0;
+    /// A desktop cannot tell a carrier's network from a local one.
+    virtual Reachability GetReachability() const { return IsOnline() ? Reachability::LocalNetwork : Reachability::None; }
     virtual DateTime LocalNow() const = 0;
     virtual DateTime UtcNow() const = 0;
 
