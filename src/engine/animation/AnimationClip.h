@@ -1,38 +1,12 @@
 #pragma once
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/animation/KeyedTrack.h"
 #include "engine/scene/Asset.h"
 
-#include <string>
 #include <vector>
 
 namespace throng {
-
-/// The keys of one value of one object, as written; docs/animation.md has the format.
-struct KeyedTrack {
-    enum class Blend { Smooth, Linear, Step };
-    struct Key {
-        float Time = 0;
-        Vector4 Value;
-    };
-
-    std::string Path;
-    std::string Property;
-    std::vector<Key> Keys;
-    Blend Between = Blend::Smooth;
-    float Shift = 0;  ///< Seconds by which the keys come later, wrapping round in a looping clip.
-    DataOrigin Origin;
-};
-
-/// All the tracks of a clip, written as a map of objects to maps of values.
-struct KeyedTracks {
-    std::vector<KeyedTrack> All;
-};
-
-template <>
-struct FieldCodec<KeyedTracks> {
-    static void Read(KeyedTracks& tracks, const DataNode& node, ReadContext& context);
-};
 
 /// Values of objects over time, sampled once at load so that playing costs one blend for each track.
 class AnimationClip : public Asset {
@@ -58,6 +32,8 @@ public:
     Cursor At(double phase) const;
 
 private:
+    float LastTime() const;
+
     float _length = 0;
     bool _loop = false;
     KeyedTracks _tracks;

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatedPose.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PhaseList.h"
 
 #include <span>
 
@@ -77,7 +78,8 @@ public:
     }
 
 private:
-    friend class AnimationSystem;
+    using List = PhaseList<Animator, FramePhase::Animation>;
+    friend List;
 
     /// A state being played.
     struct Playback {
@@ -116,7 +118,7 @@ private:
     void ChooseClip(Playback& playback);
     void BlendPose();
     AnimatorStateInfo InfoOf(const Playback& playback) const;
-    void Notify(const Playback& playback, BehaviourCallback callback);
+    void Notify(Playback playback, BehaviourCallback callback);
 
     Ref<AnimatorController> _controller;
     float _speed = 1;
@@ -136,8 +138,9 @@ private:
     bool _isListed = false;
     std::uint32_t _entryCount = 0;  ///< Tells whether a callback has changed the state.
 
-    std::optional<std::vector<Ref<Renderer>>> _renderers;
-    std::optional<Vector3> _lastPosition;
+    std::vector<Ref<Renderer>> _renderers;
+    std::optional<std::int64_t> _lastFrame;
+    Vector3 _lastPosition;
     Vector3 _velocity;
 };
 

@@ -8,12 +8,14 @@ namespace throng {
 
 class SceneObject;
 
-/// One director's playing of one track. It silences or lets go of what it started when it is destroyed.
+/// One director's playing of one track.
 class TimelinePlayback {
 public:
     virtual ~TimelinePlayback() = default;
     /// The director has moved on from one time to the other, in seconds.
     virtual void Advance(float from, float to) = 0;
+    /// Ends whatever would go on by itself. Advance may follow, from any time.
+    virtual void Stop() {}
 };
 
 /// A row of a timeline. The folder engine/audio adds AudioTrack.

@@ -22,14 +22,21 @@ public:
     void RebuildGraph();
 
 private:
+    struct TrackPlayback {
+        const TimelineTrack* Track;
+        std::unique_ptr<TimelinePlayback> Playback;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    TimelinePlayback& PlaybackOf(const TimelineTrack& track);
 
     Ref<Timeline> _timeline;
     bool _playOnEnable = true;
 
-    std::vector<std::shared_ptr<TimelinePlayback>> _graph;
+    std::vector<TrackPlayback> _playbacks;  ///< They outlast a graph, as they know the rest pose.
+    std::vector<TimelinePlayback*> _graph;
     float _time = 0;
     bool _isPlaying = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
