@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioSystemUnit.h"
-#include "framework/core/utils/ListUtills.h"
+#include "framework/core/collections/ListUtills.h"
 
 namespace throng {
 

@@ -24,7 +24,8 @@ std::optional<float> PitchOfName(std::string_view name) {
     const std::optional<std::int64_t> octave = ParseInteger(name.substr(accidental != 0));
     if (!octave || *octave < 0 || *octave > 9)
         return std::nullopt;
-    const int fromConcertA = static_cast<int>(degree - scale.find('A')) + accidental + 12 * static_cast<int>(*octave - 4);
+    const int fromConcertA =
+        static_cast<int>(degree - scale.find('A')) + accidental + 12 * static_cast<int>(*octave - 4);
     return ConcertAHertz * std::exp2(fromConcertA / 12.0f);
 }
 
@@ -72,10 +73,11 @@ private:
         if (word == ".")
             return;
 
-        const bool isSoft = word.ends_with('?');
+        const bool isSoft = word.ends_with('_');
         word.remove_suffix(isSoft);
         for (const std::string_view name : Split(word, '+'))
-            _score.Notes.push_back({.Step = _score.StepCount, .Hertz = Pitch(name), .Loudness = isSoft ? SoftLoudness : 1});
+            _score.Notes.push_back(
+                {.Step = _score.StepCount, .Hertz = Pitch(name), .Loudness = isSoft ? SoftLoudness : 1});
     }
 
     float Pitch(std::string_view name) const {

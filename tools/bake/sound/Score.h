@@ -20,7 +20,7 @@ struct Score {
 };
 
 /// Reads words that each take one step: a note (`F#4`), a chord (`C4+E4`), a frequency (`120`), `x` for a sound with
-/// no pitch, `.` for a rest and `-` to hold. A closing `?` softens a word, `*3` repeats it, and `|` takes no time but
+/// no pitch, `.` for a rest and `-` to hold. A closing `_` softens a word, `*3` repeats it, and `|` takes no time but
 /// must come at equal distances. Throws DataError.
 Score ParseScore(const DataNode& text);
 

@@ -3,7 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/TextAsset.h"
-#include "framework/core/utils/ListUtills.h"
+#include "framework/core/collections/ListUtills.h"
 
 #include <algorithm>
 
