@@ -20,3 +20,4 @@ throng_system_library(Yaml yaml-cpp)
 
 find_library(THRONG_TINYGLTF tinygltf REQUIRED)
 find_library(THRONG_MESHOPTIMIZER meshoptimizer REQUIRED)
+find_file(THRONG_DEFAULT_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)

@@ -113,24 +113,6 @@ int Utf8Length(char32_t code) {
     return 1 + (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
 }
 
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return ReplacementCharacter;
-    char32_t code = lead & (0x7fu >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80)
-            return ReplacementCharacter;
-        code = (code << 6) | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    return IsUnicodeScalar(code) && Utf8Length(code) == length ? code : ReplacementCharacter;
-}
-
 std::size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), 0);
@@ -221,10 +203,28 @@ std::string ToUpper(std::string_view text) {
     return ShiftLetters(text, 'a', 'A');
 }
 
+char32_t TakeUtf8Character(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4)
+        return ReplacementCharacter;
+    char32_t code = lead & (0x7fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xc0) != 0x80)
+            return ReplacementCharacter;
+        code = (code << 6) | (text.front() & 0x3f);
+        text.remove_prefix(1);
+    }
+    return IsUnicodeScalar(code) && Utf8Length(code) == length ? code : ReplacementCharacter;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string result;
     while (!text.empty())
-        result += TakeCharacter(text);
+        result += TakeUtf8Character(text);
     return result;
 }
 

@@ -42,7 +42,8 @@ bool Contains(std::string_view text, std::string_view part);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
-/// Invalid bytes become U+FFFD.
+/// Removes the first character from a text that is not empty. Invalid bytes become U+FFFD.
+char32_t TakeUtf8Character(std::string_view& text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 

@@ -8,6 +8,8 @@ namespace throng {
 /// object falls below the ground.
 class BlobShadow : public Renderer {
 public:
+    BlobShadow();
+
     void Describe(Fields& fields) override;
 
     Color GetColor() const override { return _color; }

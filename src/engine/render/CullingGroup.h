@@ -19,6 +19,8 @@ struct CullingChange {
     int Index = 0;
     int Band = 0;  ///< 0 is nearer than the first distance; n lies beyond the n-th.
     bool IsVisible = true;
+
+    bool operator==(const CullingChange&) const = default;
 };
 
 /// Sorts spheres into bands by how far their surfaces are from a point, once a frame, for as long as it lives.
@@ -27,7 +29,6 @@ public:
     CullingGroup();
     CullingGroup(const CullingGroup&) = delete;
     CullingGroup& operator=(const CullingGroup&) = delete;
-    ~CullingGroup() override;
 
     /// Ascending.
     void SetDistances(std::vector<float> distances) { _distances = std::move(distances); }

@@ -27,6 +27,7 @@ class Font final : public Asset {
 public:
     /// How far from a glyph's edge the atlas reaches, which limits outlines.
     static constexpr float Spread = 0.2f;
+    static constexpr int TexelsPerEm = 64;
 
     /// Takes a font file's bytes and thickens every stroke by `boldness` on each side. Throws for a damaged file.
     explicit Font(std::string fileBytes, float boldness = 0);

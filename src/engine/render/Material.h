@@ -20,9 +20,10 @@ struct MaterialStyle {
     Vector2 Scroll;  ///< Pictures a second.
     float Highlight = 0.35f;
     float Rim = 0.25f;
-    float FootShade = 0;   ///< How far the colour turns to the shade at the model's origin.
-    float FootHeight = 1;  ///< The height in the model at which that has faded.
-    float Emission = 0;    ///< 1 ignores the light.
+    float FootShade = 0;      ///< How far the colour turns to the shade at the model's origin.
+    float FootHeight = 1;     ///< The height in the model at which that has faded.
+    float Emission = 0;       ///< 1 ignores the light.
+    bool IsSoftDisc = false;  ///< Fades out from the middle of the picture, with no texture needed.
     bool IsDoubleSided = false;
     bool HasFog = true;
     bool IsAlwaysOnTop = false;

@@ -21,7 +21,7 @@ public:
     QualityLevel Level;
 };
 
-/// The drawing quality and the pace of frames. The window applies the pace.
+/// The drawing quality. The pace of frames is the device's.
 class QualitySettings {
 public:
     static constexpr int LevelCount = 3;
@@ -32,8 +32,6 @@ public:
     QualityLevel Current() const;
 
     Ref<RenderPipelineAsset> Pipeline;  ///< Wins over the level.
-    int TargetFrameRate = 60;           ///< Not positive for no cap.
-    int VSyncCount = 1;                 ///< Screen refreshes a frame; 0 does not wait.
 
 private:
     int _level = LevelCount - 1;

@@ -8,6 +8,8 @@ namespace throng {
 /// Shows a text in the world, in its object's XY plane, to be read when looking along +Z.
 class WorldText : public Renderer {
 public:
+    WorldText();
+
     void Describe(Fields& fields) override;
     void AfterFieldsSet() override;
 

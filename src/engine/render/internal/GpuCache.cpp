@@ -1,0 +1,98 @@
+#include "engine/render/internal/GpuCache.h"
+
+#include "engine/render/internal/Shaders.h"
+#include "engine/scene/Guard.h"
+
+namespace throng {
+
+namespace {
+
+constexpr float SmallestRasterSide = 32;
+constexpr float LargestRasterSide = 2048;
+
+std::unique_ptr<GpuMesh> Upload(const MeshData& data) {
+    auto mesh = std::make_unique<GpuMesh>();
+    std::vector<std::uint32_t> indices;
+    for (const std::vector<std::uint32_t>& subMesh : data.SubMeshes) {
+        mesh->FirstIndices.push_back(indices.size());
+        indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+    }
+    glBindVertexArray(mesh->Layout);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->Indices, indices, GL_STATIC_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, mesh->Vertices, data.Vertices, GL_STATIC_DRAW);
+    constexpr GLsizei Stride = sizeof(MeshVertex);
+    FeedAttribute(Attribute::Position, 3, GL_FLOAT, Stride, offsetof(MeshVertex, Position));
+    FeedAttribute(Attribute::Normal, 3, GL_FLOAT, Stride, offsetof(MeshVertex, Normal));
+    FeedAttribute(Attribute::Uv, 2, GL_FLOAT, Stride, offsetof(MeshVertex, Uv));
+    FeedAttribute(Attribute::Tint, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Tint));
+    FeedAttribute(Attribute::Bones, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Bones));
+    FeedAttribute(Attribute::Weights, 4, GL_FLOAT, Stride, offsetof(MeshVertex, Weights));
+    return mesh;
+}
+
+/// Premultiplied, so that filtering draws no dark fringes, and with the bottom row first.
+void Upload(const Bitmap& bitmap) {
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.Size.x) * 4;
+    std::vector<std::uint8_t> texels(bitmap.Pixels.size());
+    for (std::size_t row = 0; row < texels.size(); row += rowBytes) {
+        const std::uint8_t* from = &bitmap.Pixels[row];
+        std::uint8_t* to = &texels[texels.size() - rowBytes - row];
+        for (std::size_t x = 0; x < rowBytes; x += 4) {
+            for (std::size_t channel = x; channel < x + 3; ++channel)
+                to[channel] = (from[channel] * from[x + 3] + 127) / 255;
+            to[x + 3] = from[x + 3];
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Goes up in half octaves, so that a picture that grows is not rasterised in every frame.
+float RasterScale(const Texture& texture, float wanted) {
+    if (!texture.IsScalable())
+        return 1;
+    const float side = std::max(texture.Size().x, texture.Size().y);
+    const float stepped = std::exp2(std::ceil(2 * std::log2(std::max(SmallestRasterSide / side, wanted)) - 0.1f) / 2);
+    return std::min(stepped, LargestRasterSide / side);
+}
+
+}  // namespace
+
+const GpuMesh& GpuCache::MeshOf(const Mesh& mesh, int level) {
+    MeshEntry& entry = _meshes[mesh.Id()];
+    if (std::exchange(entry.Version, mesh.Version()) != mesh.Version()) {
+        entry.Levels.clear();
+        entry.Levels.resize(mesh.Levels().size());
+    }
+    if (!entry.Levels[level])
+        entry.Levels[level] = Upload(mesh.Levels()[level]);
+    return *entry.Levels[level];
+}
+
+void GpuCache::Bind(const Texture& texture, float scale) {
+    TextureEntry& entry = _textures[texture.Id()];
+    glBindTexture(GL_TEXTURE_2D, entry.Name);
+    const float needed = RasterScale(texture, scale);
+    if (needed > entry.Scale) {
+        entry.Scale = needed;
+        RunGuarded(std::string_view(texture.Path()), [&] { Upload(texture.Rasterize(needed)); });
+    }
+}
+
+void GpuCache::Bind(const Font& font) {
+    FontEntry& entry = _fonts[font.Id()];
+    glBindTexture(GL_TEXTURE_2D, entry.Name);
+    const GlyphAtlas& atlas = font.Atlas();
+    if (std::exchange(entry.Version, atlas.Version) != atlas.Version)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Size.x, atlas.Size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.Distances.data());
+}
+
+void GpuCache::Sweep() {
+    const auto isOrphan = [](const auto& entry) { return !entry.first.IsAlive(); };
+    std::erase_if(_meshes, isOrphan);
+    std::erase_if(_textures, isOrphan);
+    std::erase_if(_fonts, isOrphan);
+}
+
+}  // namespace throng

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/internal/GpuCache.h"
+#include "engine/render/internal/OverlayRecorder.h"
+#include "engine/render/internal/SceneBatcher.h"
+#include "engine/render/internal/Shaders.h"
+#include "engine/render/internal/ViewUniforms.h"
+
+namespace throng {
+
+/// Issues the draws into whatever target is bound.
+class Painter {
+public:
+    Painter();
+
+    void BeginFrame();
+    const FrameStatistics& Statistics() const { return _statistics; }
+
+    static void ClearColor(Color color);
+    static void ClearDepthAndMasks();
+    /// Solid things, then the sky behind them if there is one, then blended things.
+    void DrawWorld(const SceneBatcher& scene, const CameraView& view, bool hasSky);
+    void DrawOverlay(const OverlayRecorder& overlay, Vector2Int pixelSize);
+
+private:
+    /// A buffer of flat triangles that is filled anew for each use.
+    struct FlatStream {
+        FlatStream();
+
+        GlVertexArray Layout;
+        GlBuffer Vertices;
+    };
+
+    void SetView(const ViewUniforms& uniforms);
+    void Upload(const SceneBatcher& scene);
+    void UploadBones(std::span<const PoseRows> bones);
+    void DrawSky(const Sky& sky, const CameraView& view);
+    void DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog);
+    void DrawInstances(const DrawBatch& batch, ShaderFeatures fog);
+    void BindTextures(const DrawState& state);
+    void UseFont(const Font& font, ShaderFeatures features);
+    void DrawFlat(const FlatStream& stream, int first, int count);
+    void DrawShapes(const OverlayCommand& command);
+    void DrawOverlayRenderers(std::span<const OverlayRenderer> renderers, const CameraView& view);
+
+    ShaderLibrary _shaders;
+    GpuCache _cache;
+    GlBuffer _viewBuffer;
+    GlBuffer _instances;
+    GlTexture _bones;
+    int _boneRows = 0;
+    FlatStream _textStream;
+    FlatStream _shapeStream;
+    GlSampler _tilingSampler;
+    GlSampler _clampingSampler;
+    GlSampler _overlaySampler;
+    GlSampler _glyphSampler;
+    GlSampler _boneSampler;
+
+    SceneBatcher _overlayBatcher;
+    std::vector<FlatVertex> _sky;
+    FrameStatistics _statistics;
+};
+
+}  // namespace throng
