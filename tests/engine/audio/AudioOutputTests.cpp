@@ -1,0 +1,99 @@
+#include "AudioTest.h"
+#include "engine/audio/AudioOutput.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace throng {
+
+namespace {
+
+/// Listens to the real output through OpenAL's file writer, which runs in real time.
+class AudioOutputTest : public AudioTest {
+protected:
+    // OpenAL reads its settings once in a process.
+    static void SetUpTestSuite() {
+        const std::filesystem::path settings = Folder() / "openal.conf";
+        WriteFile(settings, fmt::format("[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\nfrequency={}\n"
+                                        "[wave]\nfile={}\n",
+                                        Rate, Recording().string()));
+        setenv("ALSOFT_CONF", settings.c_str(), 1);
+        unsetenv("ALSOFT_DRIVERS");
+    }
+
+    void SetUp() override {
+        std::filesystem::remove_all(Recording());
+        Boot();
+    }
+
+    static std::filesystem::path Folder() {
+        static const TemporaryFolder folder;
+        return folder.Path();
+    }
+
+    static std::filesystem::path Recording() { return Folder() / "heard.wav"; }
+
+    /// Runs a frame, and gives the loudest sample of what is heard once its changes have taken effect.
+    float Listen() {
+        RunFrames(1);
+        const auto bytesOf = [](double seconds) { return static_cast<std::size_t>(seconds * Rate) * 4; };
+        const std::size_t start = std::filesystem::file_size(Recording()) / 4 * 4 + bytesOf(0.12);
+        const std::size_t end = start + bytesOf(0.05);
+        for (int tries = 0; tries < 1000 && std::filesystem::file_size(Recording()) < end; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+        const std::string bytes = ReadFile(Recording()).value().substr(start, end - start);
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), bytes.size());
+        return std::ranges::max(samples) / 32767.0f;
+    }
+
+private:
+    static constexpr int Rate = 44100;
+};
+
+TEST_F(AudioOutputTest, WhatIsHeardFollowsTheSource) {
+    ASSERT_TRUE(EngineState<AudioOutput>().Open());
+    const auto source = Play(MakeTone(0.1f));
+    source->SetLooping(true);
+    const float full = Listen();
+    EXPECT_GT(full, 0.2f);
+
+    source->Pause();
+    EXPECT_NEAR(Listen(), 0, 0.001f);
+    source->SetVolume(0.5f);
+    source->Resume();
+    EXPECT_NEAR(Listen(), full / 2, 0.02f);
+    DestroyImmediate(source->Object());
+    EXPECT_NEAR(Listen(), 0, 0.001f);
+}
+
+TEST_F(AudioOutputTest, ACrowdOfOneSoundDoesNotPileUp) {
+    ASSERT_TRUE(EngineState<AudioOutput>().Open());
+    const auto clip = MakeTone(10, 0.05f);
+    for (int i = 0; i < 30; ++i)
+        Play(clip);
+    EXPECT_THAT(Listen(), testing::AllOf(testing::Gt(0.02f), testing::Le(0.051f)));
+
+    for (int i = 0; i < 60; ++i) {
+        Play(clip);
+        RunFrames(1);
+    }
+    EXPECT_LE(Listen(), 4 * 0.051f);
+}
+
+TEST_F(AudioOutputTest, WithNoSoundCardTheGamePlaysOnAfterOneLine) {
+    std::filesystem::create_directory(Recording());
+    EXPECT_FALSE(EngineState<AudioOutput>().Open());
+
+    const auto source = Play(MakeTone(0.1f));
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_THAT(LogLines(), testing::ElementsAre(testing::HasSubstr("No sound card")));
+}
+
+}  // namespace
+
+}  // namespace throng

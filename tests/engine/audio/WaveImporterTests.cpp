@@ -1,0 +1,51 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/WaveImporter.h"
+#include "engine/base/Files.h"
+
+#include <gmock/gmock.h>
+
+namespace throng {
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string Number(std::size_t value, int size) {
+    std::string bytes;
+    for (int i = 0; i < size; ++i)
+        bytes += static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+std::string Wave(int channels, int bits, const std::string& data, int encoding = 1) {
+    const std::string format =
+        Number(encoding, 2) + Number(channels, 2) + Number(8000, 4) + Number(0, 6) + Number(bits, 2);
+    const std::string oddChunk = "LIST" + Number(3, 4) + "abc\0"s;
+    return "RIFF....WAVEfmt " + Number(16, 4) + format + oddChunk + "data" + Number(data.size(), 4) + data;
+}
+
+std::vector<std::int16_t> Import(const std::string& bytes) {
+    const TemporaryFolder folder;
+    WriteFile(folder.Path() / "Sound.wav", bytes);
+    const ImportedFile file = WaveImporter().Import(folder.Path() / "Sound.wav", "Sound");
+    const auto samples = dynamic_cast<AudioClip&>(*file.Main).Samples();
+    return {samples.begin(), samples.end()};
+}
+
+TEST(WaveImporter, ReadsEveryIntegerWidthAndSkipsOtherChunks) {
+    for (const std::string& file :
+         {Wave(1, 8, "\xc0\x00"s), Wave(2, 16, "\x00\x40\x00\x80"s), Wave(1, 24, "\x11\x00\x40\x11\x00\x80"s)})
+        EXPECT_THAT(Import(file), testing::ElementsAre(16384, -32768));
+}
+
+TEST(WaveImporter, RefusesDamagedAndUnsupportedFiles) {
+    const std::string good = Wave(1, 16, "abcd");
+    for (std::size_t length = 0; length < good.size(); ++length)
+        EXPECT_THROW(Import(good.substr(0, length)), std::runtime_error) << length;
+    for (const std::string& file : {Wave(0, 16, "abcd"), Wave(1, 0, "abcd"), Wave(1, 32, "abcd", 3), Wave(1, 16, "")})
+        EXPECT_THROW(Import(file), std::runtime_error);
+}
+
+}  // namespace
+
+}  // namespace throng
