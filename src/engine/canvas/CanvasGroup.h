@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/scene/Component.h"
 
 namespace throng {
 
 /// Fades and locks everything below it. At alpha 0 it still takes touches.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public Animatable {
 public:
     void Describe(Fields& fields) override;
+    void ListAnimatedProperties(AnimatedProperties& properties) override;
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }

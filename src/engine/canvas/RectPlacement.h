@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 
 #include <optional>
 
@@ -60,6 +60,8 @@ struct RectPlacement {
 
     /// Stretched axes fill the space between their anchors.
     static RectPlacement Of(AnchorPreset preset);
+    /// What Position is measured from, in a parent with that rect.
+    Vector2 AnchorPointIn(const Rect& area) const;
     bool IsStretched(int axis) const { return AnchorMin[axis] != AnchorMax[axis]; }
     bool operator==(const RectPlacement&) const = default;
 };

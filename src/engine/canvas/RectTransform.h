@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/base/Geometry.h"
 #include "engine/canvas/RectPlacement.h"
 #include "engine/scene/Component.h"
@@ -10,12 +11,13 @@ namespace throng {
 
 /// Gives its object a rectangle that is anchored in the parent's. The object's position is the pivot's: moving the
 /// object changes the anchored position, and the other way round. All of it works on inactive objects.
-class RectTransform final : public Component {
+class RectTransform final : public Component, public Animatable {
 public:
     /// The object's rect, which is added if it has none.
     static RectTransform& Of(SceneObject& object);
 
     void Describe(Fields& fields) override;
+    void ListAnimatedProperties(AnimatedProperties& properties) override;
     void AfterFieldsSet() override;
 
     const RectPlacement& Placement() const;
@@ -61,11 +63,15 @@ public:
 private:
     void OnCreate() override;
     void OnParentChanged() override;
+    void OnWorldPoseKept() override;
     void OnChildrenChanged() override;
 
     void Change(Vector2 RectPlacement::* member, Vector2 value);
     void CatchUp() const;
+    void AbsorbMove();
     void Apply();
+    void FillScreen();
+    void FitIn(const Rect& area);
     void PlaceChildren();
     void AnnounceSize();
     Rect ParentArea() const;
@@ -76,6 +82,7 @@ private:
     Vector2 _anchorPoint;        ///< What the anchored position is measured from, in the parent's space.
     Vector2 _lastLocalPosition;  ///< Any other local position means that the object has been moved since.
     bool _isPlaced = false;
+    bool _fillsScreen = false;
 };
 
 }  // namespace throng

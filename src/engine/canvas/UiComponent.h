@@ -11,7 +11,7 @@ public:
     RectTransform& GetRectTransform() const;
 
 protected:
-    /// The rect's width or height has changed. It reaches disabled components and inactive objects too.
+    /// The rect's width or height has changed. Once created, a component is told even while it is off.
     virtual void OnRectSizeChanged() {}
     /// Queues the layout that this object is a part of.
     void MarkLayoutDirty() const;

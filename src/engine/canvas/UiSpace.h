@@ -16,6 +16,8 @@ inline constexpr Vector2 ReferenceSize{1125, 2000};
 
 Vector2 Size();
 float UnitsPerPixel();
+/// The whole screen, in logical pixels.
+Rect ScreenArea();
 Vector3 ScreenToWorld(Vector2 screenPoint);
 Vector2 WorldToScreen(Vector3 worldPoint);
 /// The orthographic camera that looks at the space. It is made on first use and lasts across scenes.

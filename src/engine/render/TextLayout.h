@@ -51,6 +51,11 @@ class TextLayout {
 public:
     /// A box with no width neither wraps nor shrinks the text, and one with no height does not limit it.
     void Build(std::string_view text, const TextFormat& format, const Rect& box);
+    /// Strikes every glyph through, until the next Build.
+    void StrikeAll() {
+        for (PlacedGlyph& glyph : _glyphs)
+            glyph.IsStruck = true;
+    }
 
     /// One for each character that is not part of a tag, blanks and line feeds included.
     std::span<const PlacedGlyph> Glyphs() const { return _glyphs; }

@@ -32,6 +32,8 @@ public:
         return _object->GetComponent<T>();
     }
 
+    /// True from the start of OnCreate.
+    bool IsCreated() const { return _isCreated; }
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool isEnabled);
     /// True from the start of OnEnable to the start of OnDisable.
@@ -64,6 +66,8 @@ protected:
     // These reach the components of inactive objects too, but not those of templates.
     /// The object, or one above it, has a new parent.
     virtual void OnParentChanged() {}
+    /// Comes before OnParentChanged when it is this object that was moved, and its world pose was kept.
+    virtual void OnWorldPoseKept() {}
     /// A direct child came, went, changed its place in the order or was switched on or off.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}

@@ -168,6 +168,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     if (keep == Keep::WorldPose) {
         SetPositionAndRotation(position, rotation);
         SetWorldScale(scale);
+        Send(&Component::OnWorldPoseKept);
     }
     SendToTree(&Component::OnParentChanged);
     RefreshActive();

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/base/Color.h"
 #include "engine/canvas/UiComponent.h"
 
 namespace throng {
 
-class UiMesh;
+class OverlayList;
 
 /// Something that a canvas draws in its object's rect and that a finger can hit. An object has at most one.
-class Graphic : public UiComponent {
+class Graphic : public UiComponent, public Animatable {
 public:
-    Graphic();
-    ~Graphic() override;
-
     void Describe(Fields& fields) override;
+    void ListAnimatedProperties(AnimatedProperties& properties) override;
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -27,26 +26,18 @@ public:
 
     /// The graphic's own part of a hit test; masks, groups and canvases are the caller's.
     virtual bool IsHit(Vector2 screenPoint) const;
-    /// In the object's space and without the graphic's colour.
-    const UiMesh& GetMesh();
+    /// `color` stands in for the graphic's own: it has the tints and fades of the objects above in it.
+    virtual void Draw(OverlayList& list, const Matrix4& localToWorld, Color color) = 0;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnRectSizeChanged() override;
-
-    virtual void BuildMesh(UiMesh& mesh, const Rect& rect) = 0;
-    void MarkMeshDirty() { _isMeshDirty = true; }
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
 
 private:
     Color _color;
     bool _raycastTarget = true;
     Margins _raycastPadding;  ///< Outwards, to make a small control easy to hit.
     bool _invertMask = false;
-
-    std::unique_ptr<UiMesh> _mesh;
-    Rect _meshRect;
-    bool _isMeshDirty = true;
 };
 
 }  // namespace throng

@@ -2,10 +2,9 @@
 
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/render/TextLayout.h"
 
 namespace throng {
-
-class Font;
 
 /// UTF-8 text, which may hold <color=#rrggbb>...</color> tags. It takes no touches unless it is told to.
 class Text : public Graphic, public ILayoutElement {
@@ -16,36 +15,47 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
-    float FontSize() const { return _fontSize; }
-    void SetFontSize(float size);
-    void SetAlignment(Alignment alignment);
+    const TextFormat& Format() const { return _format; }
+    void SetFormat(const TextFormat& format);
+    float FontSize() const { return _format.Size; }
+    void SetFontSize(float size) { Restyle(&TextFormat::Size, size); }
+    void SetAlignment(TextAlignment alignment) { Restyle(&TextFormat::Alignment, alignment); }
+    void SetRichText(bool shouldReadTags) { Restyle(&TextFormat::HasTags, shouldReadTags); }
     bool IsStruckThrough() const { return _strikeThrough; }
     void SetStrikeThrough(bool isStruck);
-    void SetRichText(bool shouldReadTags);
-    void SetOutlineColor(Color color);
+    void SetOutlineColor(Color color) { _paint.Outline = color; }
+    /// Draws a bar after the last character.
+    void SetCaretVisible(bool isVisible) { _isCaretVisible = isVisible; }
+    /// Takes over the other's format, colours and outline.
+    void CopyStyle(const Text& other);
 
+    /// The text as it is set in the rect now.
+    const TextLayout& Typeset();
     /// The size that the text asks for: its width on unbroken lines, its height at the rect's present width.
     float PreferredWidth() { return MeasureLayout(HorizontalAxis).Preferred; }
     float PreferredHeight() { return MeasureLayout(VerticalAxis).Preferred; }
-    LayoutSize MeasureLayout(int axis) override;
 
-protected:
-    void BuildMesh(UiMesh& mesh, const Rect& rect) override;
+    LayoutSize MeasureLayout(int axis) override;
+    void Draw(OverlayList& list, const Matrix4& localToWorld, Color color) override;
 
 private:
+    template <class T>
+    void Restyle(T TextFormat::* member, T value) {
+        TextFormat format = _format;
+        format.*member = value;
+        SetFormat(format);
+    }
+    void Invalidate();
+    void DrawCaret(OverlayList& list, const Matrix4& localToWorld, Color color);
+
     std::string _text;
-    Ref<Font> _font;
-    float _fontSize = 48;
-    Alignment _alignment = Alignment::Center;
-    bool _wrap = false;
-    bool _bestFit = true;  ///< Shrinks, down to the minimum size, a text that would overflow.
-    float _minFontSize = 12;
-    float _lineSpacing = 1;
-    bool _richText = true;
+    TextFormat _format;
+    TextPaint _paint;  ///< Its fill is not used: that is the graphic's colour.
     bool _strikeThrough = false;
-    float _outline = 0;
-    Color _outlineColor = Color::Black();
-    Vector2 _shadow;
+    bool _isCaretVisible = false;
+
+    TextLayout _layout;
+    std::optional<Rect> _typesetIn;
 };
 
 }  // namespace throng

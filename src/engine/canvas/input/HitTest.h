@@ -18,6 +18,7 @@ struct UiProbe {
     Rect ScreenRect;
     Vector2 TouchPoint;      ///< The middle of what is on the screen, or another spot if only that one is free.
     bool IsVisible = false;  ///< It is on the screen, on enabled canvases, and neither masked away nor faded out.
+    bool IsLocked = false;   ///< It is a control, or part of one, that would ignore the touch.
     Ref<SceneObject> Hit;    ///< What a touch at TouchPoint lands on.
     std::string Obstacle;    ///< Why that touch would not reach the object: "it is covered by Gui/Popup/Shade".
 

@@ -15,7 +15,6 @@ public:
 
 private:
     void OnEnable() override { MarkLayoutDirty(); }
-    void OnRectSizeChanged() override { MarkLayoutDirty(); }
     void Fit(int axis);
 
     bool _fitWidth = false;

@@ -56,6 +56,8 @@ namespace Layout {
 
 /// What the object's enabled elements ask for together. No value is negative, and Preferred is at least Min.
 LayoutSize Measure(const RectTransform& rect, int axis);
+/// Runs, for one axis, the controllers that size the rect itself.
+void FitSelf(RectTransform& rect, int axis);
 /// Queues the outermost layout that the rect is a part of, to be rebuilt before this frame is drawn.
 void MarkForRebuild(RectTransform& rect);
 /// Lays out the rect and everything below it at once, active or not.

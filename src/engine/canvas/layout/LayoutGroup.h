@@ -20,8 +20,15 @@ public:
 protected:
     virtual void Arrange(int axis) = 0;
 
-    /// The children to be placed, in order.
-    const std::vector<Ref<RectTransform>>& CollectChildren();
+    /// Visits the children to be placed, in order.
+    template <class Visit>
+    void ForEachChild(Visit visit) const {
+        for (int i = 0; i < Object().ChildCount(); ++i) {
+            if (const Ref<RectTransform> child = RectToPlace(Object().Child(i)))
+                visit(*child);
+        }
+    }
+    int CountChildren() const;
     /// The room inside the padding.
     float InnerSize(int axis) const;
     /// How much of the spare room goes before the children.
@@ -32,11 +39,10 @@ protected:
 private:
     void OnEnable() override { MarkLayoutDirty(); }
     void OnChildrenChanged() override { MarkLayoutDirty(); }
-    void OnRectSizeChanged() override { MarkLayoutDirty(); }
+    static Ref<RectTransform> RectToPlace(const SceneObject& child);
 
     Margins _padding;
     Alignment _childAlignment = Alignment::Center;
-    std::vector<Ref<RectTransform>> _children;
 };
 
 }  // namespace throng

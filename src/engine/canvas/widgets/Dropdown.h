@@ -31,8 +31,11 @@ public:
     void OnPointerClick(PointerEventData& pointer) override;
 
 private:
+    friend class DropdownList;
+
     void OnEnable() override { ShowValue(); }
     void OnDisable() override;
+    void Update() override;
 
     void Choose(int index);
     void ShowValue();
@@ -43,7 +46,7 @@ private:
     int _visibleOptions = 7;  ///< A longer list scrolls.
     Color _highlightColor{0.2f, 0.55f, 1, 0.35f};
 
-    Ref<SceneObject> _list;
+    Ref<SceneObject> _list;  ///< Lies on the root canvas, clear of the masks above this object.
 };
 
 }  // namespace throng

@@ -4,7 +4,6 @@
 
 namespace throng {
 
-class Image;
 class Text;
 
 enum class InputContent { Any, Integer, Decimal };
@@ -47,7 +46,6 @@ private:
     int _characterLimit = 0;  ///< 0 for none.
 
     bool _isFocused = false;
-    bool _isCaretLit = false;
     double _lastEditTime = 0;
 };
 
