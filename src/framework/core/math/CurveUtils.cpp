@@ -56,7 +56,7 @@ Curve CurveUtils::InverseCurveLinear(const Curve& sourceCurve) {
     for (const Curve::Key& source : sourceCurve.Keys()) {
         Curve::Key key{source.Value, source.Time, InverseSlope(source.InSlope), InverseSlope(source.OutSlope)};
         // A falling curve is walked backwards, so its sides change places.
-        if (source.InSlope < 0)
+        if (source.InSlope < 0 || (source.InSlope == 0 && source.OutSlope < 0))
             std::swap(key.InSlope, key.OutSlope);
         keys.push_back(key);
     }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <regex>
 
 namespace throng {
 
@@ -17,14 +16,37 @@ float RoundToHundredths(float value) {
     return static_cast<float>(RoundHalfToEven(value * 100.0) / 100);
 }
 
+constexpr std::string_view Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view SmallLetters = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view Digits = "0123456789";
+
+/// The first position, from `start` on, that does not hold one of the characters.
+std::size_t Skip(std::string_view text, std::string_view characters, std::size_t start = 0) {
+    return std::min(text.find_first_not_of(characters, start), text.size());
+}
+
+/// The length of the acronym, the word with its digits, the lone capital or the number that the text starts with.
+std::size_t WordLength(std::string_view text) {
+    const std::size_t capitals = Skip(text, Capitals);
+    const std::size_t letters = Skip(text, SmallLetters, capitals);
+    if (letters > capitals)
+        return capitals > 1 ? capitals - 1 : Skip(text, Digits, letters);
+    if (capitals == 0)
+        return Skip(text, Digits);
+    const bool standsAlone = Skip(text, "0123456789_", capitals) == capitals;
+    return standsAlone ? capitals : 1;
+}
+
 }  // namespace
 
 std::string StringUtils::ToSnakeCase(std::string_view text) {
-    // An acronym, a word with its digits, a lone capital or a number.
-    static const std::regex word(R"([A-Z]{2,}(?=[A-Z][a-z]+[0-9]*|\b)|[A-Z]?[a-z]+[0-9]*|[A-Z]|[0-9]+)");
     std::string snake;
-    for (std::cregex_iterator match(text.data(), text.data() + text.size(), word), end; match != end; ++match)
-        snake += (match->position() > 0 ? "_" : "") + ToLower(match->str());
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t length = WordLength(text.substr(position));
+        if (length > 0)
+            snake += (position > 0 ? "_" : "") + ToLower(text.substr(position, length));
+        position += std::max<std::size_t>(length, 1);
+    }
     return snake;
 }
 

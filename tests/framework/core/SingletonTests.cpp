@@ -1,0 +1,100 @@
+#include "framework/core/singletons/ScriptableSingleton.h"
+#include "framework/core/singletons/Singleton.h"
+#include "framework/core/singletons/SingletonMonoBehaviour.h"
+#include "support/FrameworkTest.h"
+
+namespace throng {
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Ledger : Singleton<Ledger> {
+    std::vector<std::string> Calls;
+
+    void Initialize() override { Calls.push_back(fmt::format("initialize {}", HasInstance())); }
+    void PostInitialize() override { Instance().Calls.push_back(fmt::format("post {}", HasInstance())); }
+};
+
+struct Keeper : SingletonMonoBehaviour<Keeper> {
+    int InitializeCount = 0;
+
+    void Initialize() override { ++InitializeCount; }
+};
+
+struct LocalKeeper : Keeper {};
+struct Packaged : SingletonMonoBehaviourResource<Packaged> {};
+
+struct Tuning : ScriptableSingleton<Tuning> {
+    int Speed = 1;
+
+    void Describe(Fields& fields) override { fields("speed", Speed); }
+};
+
+class Singletons : public FrameworkTest {
+    void RegisterTypes(TypeRegistry& types) override {
+        FrameworkTest::RegisterTypes(types);
+        types.Add<Keeper, LocalKeeper, Packaged, Tuning>();
+    }
+};
+
+TEST_F(Singletons, APlainOneIsSetUpOnceAndEndsWithTheEngine) {
+    Boot();
+    const Ref<Ledger> first = Ledger::Instance();
+    EXPECT_THAT(Ledger::Instance().Calls, ElementsAre("initialize false", "post true"));
+    EXPECT_FALSE(first->IsCreated());
+
+    Restart();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(Ledger::HasInstance());
+}
+
+TEST_F(Singletons, AnObjectNamedAfterTheClassIsTakenAndOutlivesItsScene) {
+    AddFile("First.scene", "children: [{name: Keeper, components: {Keeper: {}}}]");
+    AddFile("Second.scene", "children: []");
+    Boot();
+    Scenes().Load("First");
+    const Ref<Keeper> placed = FindComponent<Keeper>();
+    EXPECT_EQ(Keeper::Instance(), placed);
+
+    Scenes().Load("Second");
+    RunFrames();
+    EXPECT_EQ(Keeper::Instance()->InitializeCount, 1);
+}
+
+TEST_F(Singletons, ANamesakeWithoutTheComponentGivesWayToTheTemplateAndItsDerivedClass) {
+    AddFile("Prefabs/Keeper.prefab", "components: {LocalKeeper: {}}");
+    Boot();
+    CreateObject("Keeper");
+    EXPECT_TRUE(Keeper::Instance().As<LocalKeeper>());
+}
+
+TEST_F(Singletons, AdoptionReplacesTheInstanceAndInitialisesItOnce) {
+    Boot();
+    EXPECT_EQ(Keeper::Instance()->Name(), "Keeper");
+    const Ref<Keeper> other = CreateObject("Other")->AddComponent<Keeper>();
+    other->CreateInitializeEntity();
+    other->CreateInitializeEntity();
+    EXPECT_EQ(Keeper::Instance(), other);
+    EXPECT_EQ(other->InitializeCount, 1);
+}
+
+TEST_F(Singletons, MissingDataIsReportedOnce) {
+    Boot();
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_FALSE(Packaged::Instance());
+        EXPECT_EQ(Tuning::Instance()->Speed, 1);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("No file in \"Resources/Prefabs/\" for singleton named Packaged",
+                                          "Can't find resource of Tuning"));
+}
+
+TEST_F(Singletons, AnAssetIsLoadedByItsClassName) {
+    AddFile("Tuning.asset", "{type: Tuning, speed: 7}");
+    Boot();
+    EXPECT_EQ(Tuning::Instance()->Speed, 7);
+}
+
+}  // namespace
+
+}  // namespace throng

@@ -1,0 +1,104 @@
+#include "framework/save/Stash.h"
+#include "support/FrameworkTest.h"
+
+namespace throng {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view WalletFile = "Wallet.stash";
+
+struct Progress {
+    int Level = 0;
+    std::map<std::string, float> Times;
+
+    void Describe(Fields& fields) {
+        fields("level", Level);
+        fields("times", Times);
+    }
+};
+
+class Saving : public FrameworkTest {
+protected:
+    void SetUp() override {
+        Boot();
+        TestDevice().Saves().ShouldFail = [this](SaveFiles::WriteStep step) {
+            return step == SaveFiles::WriteStep::Rename && ++_writes <= _writesToRefuse;
+        };
+    }
+
+    int _writes = 0;
+    int _writesToRefuse = 0;
+};
+
+TEST_F(Saving, AFramesSavesBecomeOneWritePerFileAndKeepOlderKeys) {
+    Stash::Save("old", true);
+    Stash::SaveCache();
+    Stash::Save("progress", Progress{1});
+    Stash::Save("progress", Progress{4, {{"run", 2}}});
+    Stash::Save("name", std::string("Ada"));
+    Stash::Save("coins", 5.0f, WalletFile);
+    EXPECT_EQ(Stash::Load("progress", Progress()).Level, 4);
+    EXPECT_FALSE(Stash::KeyExists("progress"));
+    RunFrames(3);
+    EXPECT_EQ(_writes, 3);
+
+    Restart();
+    EXPECT_TRUE(Stash::Load("old", false));
+    EXPECT_EQ(Stash::LoadRequired<Progress>("progress").Times.at("run"), 2);
+    EXPECT_EQ(Stash::Load<std::string>("name", ""), "Ada");
+    EXPECT_EQ(Stash::Load("coins", WalletFile, 0.0f), 5);
+    EXPECT_EQ(Stash::Load("coins", -1.0f), -1);
+}
+
+TEST_F(Saving, ARefusedWriteSparesOtherFilesAndIsTriedAgain) {
+    _writesToRefuse = 1;
+    Stash::Save("level", 3);
+    Stash::Save("coins", 5, WalletFile);
+    Stash::SaveCache();
+    EXPECT_THAT(TakeErrors(), ElementsAre("No disk space!"));
+    EXPECT_TRUE(Stash::KeyExists("coins", WalletFile));
+    EXPECT_FALSE(Stash::KeyExists("level"));
+    EXPECT_EQ(Stash::Load("level", 0), 3);
+
+    RunSeconds(6);
+    Restart();
+    EXPECT_EQ(Stash::Load("level", 0), 3);
+}
+
+TEST_F(Saving, ADamagedFileIsMovedAsideOnReadingAndOnWriting) {
+    WriteFile(SaveFolder() / Stash::DefaultFile, "{\"level\": 3");
+    WriteFile(SaveFolder() / WalletFile, "junk");
+    EXPECT_EQ(Stash::Load("level", 1), 1);
+    Stash::Save("coins", 5, WalletFile);
+    RunFrames();
+    EXPECT_EQ(ReadFile(SaveFolder() / "SaveData.stash.corrupt"), "{\"level\": 3");
+    EXPECT_EQ(ReadFile(SaveFolder() / "Wallet.stash.corrupt"), "junk");
+    EXPECT_TRUE(Stash::KeyExists("coins", WalletFile));
+}
+
+TEST_F(Saving, MistakesAreReportedAndDoNotStopTheGame) {
+    Stash::Save("coins", 5);
+    EXPECT_FALSE(Stash::TryLoad<float>("coins"));
+    EXPECT_EQ(Stash::Load("coins", 1.5f), 1.5f);
+    Stash::Save("coins", 5, "../Elsewhere.stash");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'coins'"), HasSubstr("cannot save with settings")));
+    EXPECT_THAT([] { Stash::LoadRequired<int>("gems"); },
+                testing::ThrowsMessage<SaveError>(HasSubstr(SaveFolder().string())));
+}
+
+TEST_F(Saving, ADeletedFileComesBackWithOnlyItsStagedValues) {
+    Stash::Save("gems", 1, WalletFile);
+    RunFrames();
+    Stash::Save("coins", 5, WalletFile);
+    Stash::DeleteFile(WalletFile);
+    RunFrames();
+    EXPECT_FALSE(Stash::KeyExists("gems", WalletFile));
+    EXPECT_TRUE(Stash::KeyExists("coins", WalletFile));
+}
+
+}  // namespace
+
+}  // namespace throng
