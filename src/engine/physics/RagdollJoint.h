@@ -6,6 +6,7 @@
 
 namespace throng {
 
+class JointLink;
 class Rigidbody;
 
 /// Pins its object's Rigidbody, at the object's origin, to another body, and limits how far it turns from its rest
@@ -19,6 +20,7 @@ public:
 
 private:
     friend class JointLink;
+    friend class PhysicsWorld;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -30,6 +32,7 @@ private:
     float _friction = 0;  ///< The torque that it takes to turn the joint.
     /// Relative to the connected body. It is noted at creation, and described so that a posed clone keeps it.
     std::optional<Quaternion> _restRotation;
+    JointLink* _link = nullptr;  ///< Set while the joint's own body is in the world, which owns it.
 };
 
 }  // namespace throng

@@ -34,6 +34,9 @@ enum class CollisionDetectionMode { Discrete, Continuous };
 /// Moving the object moves the body there and keeps its velocity.
 class Rigidbody : public Component {
 public:
+    /// The body that a collider on that object is a part of.
+    static Ref<Rigidbody> AtOrAbove(Ref<SceneObject> object);
+
     void Describe(Fields& fields) override;
 
     /// A kinematic body follows its object and is moved by nothing else. Becoming one stops the body.
@@ -116,6 +119,7 @@ private:
     Vector3 _angularVelocity;
     Push _linearPush;
     Push _angularPush;
+    bool _isDestroyed = false;
     Actor* _actor = nullptr;  ///< Set while the body is in the world, which owns it.
 };
 

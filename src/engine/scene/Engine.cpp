@@ -80,6 +80,7 @@ void Engine::RunFrame(float realSeconds) {
     State<TaskQueue>().ResumeReady();
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animation);
+    RunPhase(FramePhase::AfterAnimation);
     RunPhase(FramePhase::Particles);
     // What was made during this frame is started before it is first drawn.
     ticker.RunStarts();
@@ -130,6 +131,7 @@ void Engine::RunPhase(FramePhase phase) {
 
 void Engine::RunPhysicsSteps() {
     while (State<Clock>().BeginStep()) {
+        RunPhase(FramePhase::BeforePhysicsStep);
         State<ComponentTicker>().RunFixedUpdates();
         RunPhase(FramePhase::PhysicsStep);
     }

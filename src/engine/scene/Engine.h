@@ -26,11 +26,13 @@ struct EngineOptions {
 /// The places in a frame at which the engine's systems work, in order.
 enum class FramePhase {
     Input,
-    PhysicsStep,   ///< For each step that is due, after the components' FixedUpdate.
-    AfterPhysics,  ///< Once a frame. Start, Update, routines and tasks follow.
+    BeforePhysicsStep,  ///< For each step that is due, before the components' FixedUpdate.
+    PhysicsStep,        ///< For each step that is due, after the components' FixedUpdate.
+    AfterPhysics,       ///< Once a frame. Start, Update, routines and tasks follow.
     Tweens,
     Animation,
-    Particles,  ///< LateUpdate follows.
+    AfterAnimation,  ///< For what overrules an animated pose.
+    Particles,       ///< LateUpdate follows.
     Layout,
     Audio,
     Draw,  ///< End-of-frame routines and destruction follow.
