@@ -1,14 +1,18 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/particles/ParticlesTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace throng {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticlesTypes(types);
     RegisterAudioTypes(types);
 }
 
