@@ -2,13 +2,32 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 
 namespace throng {
 
-std::unique_ptr<SoundCard> SoundCard::Open() {
+namespace {
+
+/// The system's sound drivers fill standard error with complaints about every card that they try in vain.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0)
+        dup2(nowhere, STDERR_FILENO);
     ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
+
+}  // namespace
+
+std::unique_ptr<SoundCard> SoundCard::Open() {
+    ALCdevice* device = OpenDeviceQuietly();
     if (!device)
         return nullptr;
 
