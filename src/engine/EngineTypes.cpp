@@ -6,6 +6,9 @@
 #include "engine/particles/ParticlesTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/slicing/SlicingTypes.h"
 
 namespace throng {
 
@@ -15,6 +18,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterParticlesTypes(types);
     RegisterCanvasTypes(types);
+    RegisterSlicingTypes(types);
     RegisterAudioTypes(types);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace throng {
+
+class MeshRenderer;
+class SceneObject;
+
+/// How a renderer's mesh stands in the world at one moment. A plain mesh counts as having one bone, its object.
+struct MeshPose {
+    static MeshPose Of(const MeshRenderer& renderer);
+
+    /// From the mesh to the world, blended over the vertex's bones.
+    Matrix4 MatrixOf(const MeshVertex& vertex) const;
+    Vector3 PositionOf(const MeshVertex& vertex) const { return MatrixOf(vertex) * Vector4(vertex.Position, 1); }
+    std::size_t BoneOf(const MeshVertex& vertex, int slot) const;
+    std::size_t MainBoneOf(const MeshVertex& vertex) const;
+
+    std::vector<Matrix4> Skin;
+    std::vector<Ref<SceneObject>> Bones;  ///< As many as Skin, none of them null.
+};
+
+}  // namespace throng
