@@ -1,0 +1,59 @@
+#include "PhysicsTest.h"
+
+#include <sanitizer/allocator_interface.h>
+
+namespace throng {
+
+namespace {
+
+using Crowds = PhysicsTest;
+
+/// Counts every allocation of the process, Bullet's too.
+int AllocationCount() {
+    static int count = 0;
+    [[maybe_unused]] static const int installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, std::size_t) { ++count; }, [](const volatile void*) {});
+    return count;
+}
+
+TEST_F(Crowds, APackedCrowdRunsLevelAndAllocatesNothing) {
+    AddFile("Member.prefab", R"(
+        components:
+          Rigidbody: {constraints: FreezeRotation}
+          CapsuleCollider: {center: [0, 0.9, 0], radius: 0.3, height: 1.8, material: {friction: 0, frictionCombine: Minimum}}
+        children: [{name: Sensor, components: {SphereCollider: {isTrigger: true}}}])");
+    BootWith("[]");
+    std::vector<Ref<Rigidbody>> members(60);
+    for (Ref<Rigidbody>& member : members)
+        member = Spawn<Rigidbody>("Member");
+
+    const LayerMask ground = LayerMask::Of({"Ground"});
+    float leadZ = 0;
+    int groundMisses = 0;
+    const auto run = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            for (const Ref<Rigidbody>& member : members) {
+                const Vector3 position = member->Position();
+                groundMisses += !Physics::Raycast({position + Axis::Up, -Axis::Up}, 1.05f, ground);
+                member->SetVelocity({-position.x, 0, 10 + leadZ - position.z});
+            }
+            leadZ += 10 * StepSeconds;
+            Step();
+        }
+    };
+    run(200);
+    const int before = AllocationCount();
+    run(50);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(groundMisses, 0);
+
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            ASSERT_GT(glm::distance(members[i]->Position(), members[j]->Position()), 0.3)
+                << "born in one spot, they spread";
+    }
+}
+
+}  // namespace
+
+}  // namespace throng
