@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/slicing/SlicingTypes.h"
+#include "engine/samples/SamplesTypes.h"
 
 namespace throng {
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterCanvasTypes(types);
     RegisterSlicingTypes(types);
     RegisterAudioTypes(types);
+    RegisterSamplesTypes(types);
 }
 
 }  // namespace throng

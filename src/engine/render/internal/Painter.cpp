@@ -43,7 +43,8 @@ bool HidesTheSky(const DrawBatch& batch) {
 ShaderFeatures FeaturesOf(const DrawState& state) {
     using enum ShaderFeatures;
     const MaterialStyle& style = state.Style;
-    return If(style.Lighting == Shading::Toy, Toy) | If(state.IsSkinned, Skinned) |
+    const bool hasGloss = style.Highlight > 0 || style.Rim > 0;
+    return If(style.Lighting == Shading::Toy, Toy | If(hasGloss, Gloss)) | If(state.IsSkinned, Skinned) |
            If(static_cast<bool>(style.Picture), Textured) | If(style.IsSoftDisc, SoftDisc) |
            If(IsBlended(state), Blended) | If(state.Lightmap != nullptr, Lightmapped);
 }

@@ -48,9 +48,8 @@ VARYING vec3 vColor;
 #ifdef WithBlended
 VARYING float vAlpha;
 #endif
-#ifdef WithToy
-VARYING vec4 vShade;   // w: the height, in foot heights
-VARYING vec4 vNormal;  // xyz: as seen along the ray from the eye; w: how far it faces the light
+#ifdef WithGloss
+VARYING vec4 vNormal;  // xyz: as seen along the ray from the eye; w: how much gloss the height leaves
 #endif
 #if defined(WithTextured) || defined(WithSoftDisc) || defined(WithLightmapped)
 #define WithUv
@@ -110,14 +109,16 @@ vec3 AutomaticShade(vec3 color) {
 void Light(mat3x4 rows, vec3 world, vec3 color) {
     vec3 squaredScale = (rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]).xyz;
     vec3 normal = normalize(vec4(aNormal / max(squaredScale, 1e-12), 0.0) * rows);
+    vec3 ambient = mix(uAmbientAround.rgb, normal.y > 0.0 ? uAmbientAbove.rgb : uAmbientBelow.rgb, abs(normal.y));
+    vec3 shade = (aShade.a > 0.5 ? aShade.rgb * aTint.rgb : AutomaticShade(color)) * ambient;
+    float open = 1.0 - uSurface.x * (1.0 - clamp(aPosition.y * uSurface.y, 0.0, 1.0));
+    float lit = smoothstep(-0.15, 0.85, dot(normal, uToLight.xyz)) * open;
+    vColor = mix(mix(shade, color * uLightColor.rgb, lit) * (0.7 + 0.3 * open), color, uGloss.z);
+#ifdef WithGloss
     vec3 toEye = normalize(uEye.xyz - world * uEye.w);
     vec3 right = normalize(cross(toEye, uViewUp.xyz));
-    vNormal = vec4(dot(normal, right), dot(normal, cross(right, toEye)), dot(normal, toEye), dot(normal, uToLight.xyz));
-
-    vec3 ambient = mix(uAmbientAround.rgb, normal.y > 0.0 ? uAmbientAbove.rgb : uAmbientBelow.rgb, abs(normal.y));
-    vec3 shade = aShade.a > 0.5 ? aShade.rgb * aTint.rgb : AutomaticShade(color);
-    vShade = vec4(mix(shade * ambient, color, uGloss.z), aPosition.y * uSurface.y);
-    vColor = color * mix(uLightColor.rgb, vec3(1.0), uGloss.z);
+    vNormal = vec4(dot(normal, right), dot(normal, cross(right, toEye)), dot(normal, toEye), open * open);
+#endif
 }
 #endif
 
@@ -151,21 +152,17 @@ uniform mediump sampler2D uPicture;
 uniform mediump sampler2D uLightmap;
 out vec4 oColor;
 
-#ifdef WithToy
-vec3 ToyColor(vec3 paint) {
+#ifdef WithGloss
+vec3 Gloss() {
     vec3 normal = normalize(vNormal.xyz);
-    float feet = uSurface.x * (1.0 - clamp(vShade.w, 0.0, 1.0));
-    float open = 1.0 - feet;
-    vec3 color = mix(vShade.rgb, vColor, smoothstep(-0.3, 0.8, vNormal.w) * open) * (1.0 - 0.25 * feet) * paint;
-
     float edge = 1.0 - abs(normal.z);
-    float rim = edge * edge * edge * uGloss.y * (1.25 + 0.75 * normal.y);
+    float rim = edge * edge * uGloss.y * max(0.35 + 0.65 * normal.y, 0.0);
     float facing = max(dot(normal, uGlint.xyz), 0.0);
     float sheen = facing * facing;
     sheen *= sheen;
     sheen *= sheen;
-    float glint = (smoothstep(0.955, 0.995, facing) + 0.3 * sheen * sheen) * uGloss.x * 1.5;
-    return color + (rim * (0.35 + 0.65 * vColor) + glint * (0.7 + 0.3 * vColor)) * open;
+    float glint = (1.3 * smoothstep(0.95, 0.995, facing) + 0.4 * sheen) * uGloss.x;
+    return (rim + glint) * vNormal.w * (0.55 + 0.6 * vColor);
 }
 #endif
 
@@ -188,10 +185,9 @@ void main() {
     paint.a *= inside * inside * (3.0 - 2.0 * inside);
 #endif
 
-#ifdef WithToy
-    vec3 color = ToyColor(paint.rgb);
-#else
     vec3 color = vColor * paint.rgb;
+#ifdef WithGloss
+    color += Gloss();
 #endif
 #ifdef WithFog
     color = mix(color, uFogColor.rgb * uSurface.z, FogShare(vFogDepth));

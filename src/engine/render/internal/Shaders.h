@@ -32,6 +32,7 @@ enum class ShaderFeatures {
     Lightmapped = 256,
     Glyphs = 512,
     Cutout = 1024,
+    Gloss = 2048,  ///< Highlight and rim, the only part of toy shading that is done for each pixel.
 };
 constexpr bool IsFlags(ShaderFeatures) {
     return true;
