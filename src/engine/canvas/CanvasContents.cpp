@@ -113,8 +113,10 @@ void CanvasContents::Visit(SceneObject& object, CanvasContext context) {
         _masks.push_back({area, graphic, context.DrawnPose(object), screenRect, context.Mask});
         context.Mask = static_cast<int>(_masks.size()) - 1;
     }
-    if (const Ref<Renderer> model = EnabledComponent<Renderer>(object))
-        Add({.Model = model, .Context = context});
+    for (const auto& component : object.Components()) {
+        if (auto* model = dynamic_cast<Renderer*>(component.get()); model && model->IsEnabled())
+            Add({.Model = model, .Context = context});
+    }
 
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (SceneObject& child = object.Child(i); child.IsActiveSelf())
