@@ -15,6 +15,17 @@ function(throng_precompiled_header name)
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
 endfunction()
 
+# REUSE_FROM would put this tree's absolute path on every command line, where ccache does not rewrite it.
+function(throng_use_precompiled_header target name)
+    get_target_property(folder ${name} BINARY_DIR)
+    set(header ${folder}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch)
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${CMAKE_BINARY_DIR} OUTPUT_VARIABLE relative)
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${relative}")
+    get_target_property(sources ${target} SOURCES)
+    set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${header})
+    add_dependencies(${target} ${name})
+endfunction()
+
 set(THRONG_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <numeric> <optional>
     <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
@@ -29,7 +40,7 @@ function(throng_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PUBLIC throng-common)
-    target_precompile_headers(${target} REUSE_FROM ${ARG_PCH})
+    throng_use_precompiled_header(${target} ${ARG_PCH})
 endfunction()
 
 # Makes a library of one folder of src/ (engine/base becomes engine-base) that sees every folder declared before it.
@@ -55,7 +66,7 @@ function(throng_layer layer)
     file(GLOB sources CONFIGURE_DEPENDS ${layer}/*.cpp)
     add_library(${layer} STATIC ${sources})
     target_link_libraries(${layer} PUBLIC ${earlier} throng-common)
-    target_precompile_headers(${layer} REUSE_FROM throng-pch)
+    throng_use_precompiled_header(${layer} throng-pch)
     set_property(GLOBAL PROPERTY THRONG_LAST_FOLDER ${layer})
 endfunction()
 
