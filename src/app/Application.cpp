@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
+#include "sdk/SdkTypes.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     RegisterFrameworkTypes(types);
     RegisterGameTypes(types);
+    RegisterSdkTypes(types);
 }
 
 }  // namespace

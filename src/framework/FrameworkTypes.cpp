@@ -1,8 +1,12 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/analytics/AnalyticsTypes.h"
 #include "framework/audio/AudioSystemTypes.h"
+#include "framework/camera/CameraRigTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/device/DeviceTypes.h"
+#include "framework/input/InputTypes.h"
+#include "framework/levels/LevelsTypes.h"
 #include "framework/startup/StartupTypes.h"
 
 namespace throng {
@@ -12,6 +16,10 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterStartupTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterDeviceTypes(types);
+    RegisterInputTypes(types);
+    RegisterCameraRigTypes(types);
+    RegisterAnalyticsTypes(types);
+    RegisterLevelsTypes(types);
 }
 
 }  // namespace throng

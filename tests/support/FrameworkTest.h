@@ -2,13 +2,14 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "sdk/SdkTypes.h"
 #include "support/EngineTest.h"
 
 #include <fmt/ranges.h>
 
 namespace throng {
 
-/// An EngineTest whose data may name every engine and framework class.
+/// An EngineTest whose data may name every class of the engine, the framework and the SDK stand-ins.
 ///
 ///     AddConfig("Toasts", "type: ToastConfig");
 ///     Boot();
@@ -19,6 +20,7 @@ protected:
     void RegisterTypes(TypeRegistry& types) override {
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterSdkTypes(types);
     }
 
     /// Adds assets, by name, to those that the GameManager holds. Call it before Boot.

@@ -23,7 +23,7 @@ Clock& TheClock() {
 void Clock::BeginFrame(float realSeconds) {
     ++FrameCount;
     UnscaledDelta = std::max(realSeconds, 0.0f);
-    Delta = std::min(UnscaledDelta, MaximumDelta) * Scale;
+    Delta = std::min(UnscaledDelta * Scale, MaximumDelta);
     RealNow += UnscaledDelta;
     Now += Delta;
     Unsimulated = std::min(Unsimulated + Delta, MostStepsInAFrame * FixedDelta);

@@ -25,7 +25,7 @@ bool IsInPhysicsStep();
 /// How far this frame lies between the last physics step and the next, in [0, 1].
 float StepFraction();
 
-/// A longer frame counts as this long in scaled time.
+/// The most scaled time that one frame may add.
 float MaximumDelta();
 void SetMaximumDelta(float seconds);
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace throng {
+
+enum class AdType { None, Interstitial, Rewarded, Banner };
+
+}  // namespace throng

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/core/Lifecycle.h"
+#include "framework/core/time/UpdateTypes.h"
+
+namespace throng {
+
+class ButtonPointerListener;
+struct PointerEventData;
+
+/// One tick of a drag, in logical pixels.
+struct NewInputInfo {
+    Vector2 MousePosition;
+    Vector2 FrameDelta;  ///< The unit vector of RealDelta.
+    Vector2 RealDelta;   ///< How far the finger is ahead of the smoothed position that trails it.
+    Vector2 Direction;   ///< The unit vector of FullOffset.
+    Vector2 FullOffset;  ///< From where the drag began.
+    float Magnitude = 0;
+};
+
+/// Turns the presses on one touch area (a ButtonPointerListener with the same keys) into a drag.
+/// A drag survives being stopped and started again for as long as its finger stays down.
+class CommonInputReader : public Component, public IFullInititable {
+public:
+    Event<const NewInputInfo&> OnDrag;
+    Event<> OnPointerUpEvent;
+    Event<Vector2> OnPointerDownEvent;
+
+    void Describe(Fields& fields) override;
+    void Initialize() override;
+    void Dispose() override;
+
+    bool IsDrag() const { return _currentState.IsDrag; }
+    bool IsPressed() const { return bool(_currentState.PointerData); }
+    Vector2 PointerPosition() const;
+    /// Ends the drag, if there is one.
+    void OnPointerUp();
+
+private:
+    struct InputReaderState {
+        Vector2 PrevPointerPosition;  ///< The smoothed position.
+        Vector2 SourceInputPosition;
+        bool IsDrag = false;
+        Ref<PointerEventData> PointerData;
+
+        bool IsFingerDown() const;
+    };
+
+    void OnListenerDown(const std::string& key, ButtonPointerListener& listener);
+    void OnListenerUp(const std::string& key, ButtonPointerListener& listener);
+    void StartDrag(Ref<PointerEventData> pointer);
+    void Tick();
+
+    std::string _downEventKey;
+    std::string _upEventKey;
+    float _coefficientOfConvergence = 0.0125f;  ///< The share of its lag that the smoothed position makes up each tick.
+    bool _shouldCalculateDragging = true;
+    bool _useOnlyOneTap = true;  ///< When off, a drag passes to another finger as its own lifts.
+    EngineUpdateType _updateType = EngineUpdateType::Fixed;
+
+    bool _isInitialized = false;
+    InputReaderState _currentState;
+    InputReaderState _savedState;
+};
+
+}  // namespace throng

@@ -1,0 +1,17 @@
+#include "framework/levels/locations/CommonLevelInfo.h"
+
+namespace throng {
+
+void CommonLevelInfo::Describe(Fields& fields) {
+    fields("name", Name);
+    fields("type", Type);
+    fields("levelPrefabAsset", LevelPrefabAsset);
+    fields("levelInfoImpl", _levelInfoImpl);
+}
+
+Task<Ref<CommonLevel>> CommonLevelInfo::LoadAsync() {
+    co_await LevelPrefabAsset.LoadAsyncTask();
+    co_return Load();
+}
+
+}  // namespace throng

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/analytics/IAnalyticsImplementation.h"
+
+#include <filesystem>
+
+namespace throng {
+
+/// Where the analytics stand-ins put what a real service would be sent: one JSON object a line, in the save folder.
+/// Nothing leaves the machine.
+namespace AnalyticsJournal {
+
+inline constexpr auto FileName = "analytics.jsonl";
+/// Past this size the older half of the file is dropped.
+inline constexpr std::size_t MaximumBytes = 512 * 1024;
+
+std::string MakeLine(std::string_view service, std::string_view event, const AnalyticsParameters& parameters = {});
+/// A disk that refuses the lines loses them; that must not disturb the game.
+void Append(std::string_view lines);
+
+}  // namespace AnalyticsJournal
+
+}  // namespace throng
