@@ -19,7 +19,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, WorldText, BlobShadow>();
     types.AddImporter(".glb", std::make_shared<ModelImporter>());
     types.AddImporter(".svg", std::make_shared<SvgImporter>());
-    types.AddImporter(".png", std::make_shared<BitmapImporter>());
+    types.AddImporter(".png", std::make_shared<PngImporter>());
     types.AddImporter(".ttf", std::make_shared<FontImporter>());
     types.AddImporter(".otf", std::make_shared<FontImporter>());
 }

@@ -42,10 +42,11 @@ bool Renderer::IsInOverlay() const {
 }
 
 void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
+    // The new list may hold these in other slots.
+    const std::vector<std::shared_ptr<Material>> formerCopies = std::exchange(_copies, {});
+    _materials.clear();
     for (std::size_t slot = 0; slot < materials.size(); ++slot)
         SetSharedMaterial(materials[slot], slot);
-    _materials.resize(materials.size());
-    _copies.resize(materials.size());
 }
 
 Ref<Material> Renderer::SharedMaterial(std::size_t slot) const {

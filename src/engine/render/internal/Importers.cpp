@@ -82,8 +82,8 @@ ImportedFile SvgImporter::Import(const std::filesystem::path& file, const std::s
     return {.Main = std::move(sprite)};
 }
 
-ImportedFile BitmapImporter::Import(const std::filesystem::path& file, const std::string&) {
-    return {.Main = std::make_unique<Sprite>(DecodePicture(ReadAssetFile(file)))};
+ImportedFile PngImporter::Import(const std::filesystem::path& file, const std::string&) {
+    return {.Main = std::make_unique<Sprite>(DecodePng(ReadAssetFile(file)))};
 }
 
 ImportedFile FontImporter::Import(const std::filesystem::path& file, const std::string&) {

@@ -14,7 +14,7 @@ public:
 };
 
 /// Makes a Sprite of a .png file.
-class BitmapImporter final : public AssetImporter {
+class PngImporter final : public AssetImporter {
 public:
     ImportedFile Import(const std::filesystem::path& file, const std::string& name) override;
 };

@@ -40,8 +40,8 @@ Bitmap ToBitmap(const Surface& source) {
 
 }  // namespace
 
-Bitmap DecodePicture(std::string_view bytes) {
-    return ToBitmap(Own(IMG_Load_RW(Open(bytes).get(), /*freesrc=*/0)));
+Bitmap DecodePng(std::string_view bytes) {
+    return ToBitmap(Own(IMG_LoadPNG_RW(Open(bytes).get())));
 }
 
 Bitmap RasterizeSvg(std::string_view svg, Vector2Int size) {

@@ -8,8 +8,7 @@ namespace throng {
 
 // Each of these throws std::runtime_error when it fails.
 
-/// Reads any raster format that the image library knows.
-Bitmap DecodePicture(std::string_view bytes);
+Bitmap DecodePng(std::string_view bytes);
 /// The result keeps the picture's proportions, so one side may be a pixel short of `size`.
 Bitmap RasterizeSvg(std::string_view svg, Vector2Int size);
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);

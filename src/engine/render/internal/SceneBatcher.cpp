@@ -8,7 +8,7 @@ namespace throng {
 namespace {
 
 /// A mesh as tall as the screen may have this many triangles, and a smaller one its share of them.
-constexpr float TrianglesPerScreen = 8000;
+constexpr float TrianglesPerScreen = 12000;
 constexpr float CoarseningStep = 0.85f;
 constexpr int MaxCoarseningSteps = 24;
 
