@@ -5,6 +5,7 @@
 #include "framework/camera/CameraRigTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/device/DeviceTypes.h"
+#include "framework/effects/EffectsTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
 #include "framework/startup/StartupTypes.h"
@@ -20,6 +21,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterCameraRigTypes(types);
     RegisterAnalyticsTypes(types);
     RegisterLevelsTypes(types);
+    RegisterEffectsTypes(types);
 }
 
 }  // namespace throng

@@ -6,6 +6,7 @@ namespace throng {
 
 void EngineSettings::Describe(Fields& fields) {
     fields("layers", Layers);
+    fields("sortingLayers", SortingLayers);
     fields("executionOrder", ExecutionOrder);
     fields("fixedDelta", FixedDelta);
     fields("maximumDelta", MaximumDelta);

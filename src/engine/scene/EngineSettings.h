@@ -12,6 +12,7 @@ public:
     void Describe(Fields& fields) override;
 
     std::vector<std::string> Layers{"Default"};
+    std::vector<std::string> SortingLayers{"Default"};
     /// By class name. Lower numbers start and tick first; the default is 0, and equals go in order of enabling.
     std::map<std::string, int> ExecutionOrder;
     float FixedDelta = 0.02f;

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/UiSpace.h"
 #include "engine/render/Camera.h"
-#include "framework/core/time/MainGameMonoBehavour.h"
 #include "framework/levels/GameContainer.h"
 
 namespace throng {
@@ -12,17 +11,8 @@ Ref<Camera> CameraUtils::GetCamera(ProjectCameraType type) {
 }
 
 void LookAtCameraObject::Describe(Fields& fields) {
-    Component::Describe(fields);
+    HubUpdatedComponent::Describe(fields);
     fields("lookTarget", LookTarget);
-    fields("updateType", _updateType);
-}
-
-void LookAtCameraObject::OnEnable() {
-    MainGameMonoBehavour::Instance()->AddUpdater(_updateType, Bind(this, &LookAtCameraObject::Turn));
-}
-
-void LookAtCameraObject::OnDisable() {
-    MainGameMonoBehavour::Instance()->RemoveUpdater(_updateType, Bind(this, &LookAtCameraObject::Turn));
 }
 
 void LookAtCameraObject::Start() {
@@ -32,7 +22,7 @@ void LookAtCameraObject::Start() {
         LookTarget = camera->Object();
 }
 
-void LookAtCameraObject::Turn() {
+void LookAtCameraObject::Refresh() {
     if (LookTarget)
         Object().LookAt(LookTarget->Position());
 }

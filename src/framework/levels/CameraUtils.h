@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "framework/core/time/UpdateTypes.h"
+#include "framework/core/time/HubUpdatedComponent.h"
 
 namespace throng {
 
@@ -17,19 +16,17 @@ Ref<Camera> GetCamera(ProjectCameraType type);
 }  // namespace CameraUtils
 
 /// Keeps its object's +Z pointing at a target, which is the main camera unless it is given another.
-class LookAtCameraObject : public Component {
+class LookAtCameraObject : public HubUpdatedComponent {
 public:
     Ref<SceneObject> LookTarget;
 
+    LookAtCameraObject() : HubUpdatedComponent(EngineUpdateType::Default) {}
+
     void Describe(Fields& fields) override;
+    void Refresh() override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
-    void Turn();
-
-    EngineUpdateType _updateType = EngineUpdateType::Default;
 };
 
 }  // namespace throng

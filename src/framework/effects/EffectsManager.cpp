@@ -1,0 +1,62 @@
+#include "framework/effects/EffectsManager.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "framework/core/pools/OptimizedPoolManager.h"
+#include "framework/core/pools/PoolManager.h"
+#include "framework/effects/EffectSpawner.h"
+#include "framework/levels/GameContainer.h"
+
+namespace throng {
+
+namespace {
+
+Ref<ParticleSystem> TakeCopy(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform) {
+    SceneObject& source = info.SourceEffect->Object();
+    const Ref<SceneObject> parent = source.Parent() ? source.Parent() : spawnTransform;
+    const SceneObject& place = source.Parent() ? source : *spawnTransform;
+    if (info.PoolType == PoolType::Optimized) {
+        return OptimizedPoolUtils::GetFromOptimizedPool(info.SourceEffect, place.Position(), place.Rotation(),
+                                                        info.OptimizedPoolTargetType);
+    }
+    return PoolManager::Instance()
+        ->GetFromPool(source, place.Position(), place.Rotation(), parent)
+        ->GetComponent<ParticleSystem>();
+}
+
+}  // namespace
+
+std::shared_ptr<SpawnedEffect> EffectsManager::PlayEffect(const EffectSpawnInfo& info,
+                                                          Ref<SceneObject> spawnTransform) {
+    if (!info.SourceEffect)
+        return nullptr;
+    const Ref<ParticleSystem> copy = TakeCopy(info, spawnTransform ? spawnTransform : DefaultTransform());
+    const SceneObject& source = info.SourceEffect->Object();
+    if (!info.UseSourceTransform)
+        copy->Object().SetParent(DefaultTransform());
+    copy->Object().SetLocalScale((info.UseSourceTransform ? source.LocalScale() : source.WorldScale()) *
+                                 info.ScaleMultiplier);
+    copy->Object().SetActive(true);
+    copy->Clear();
+    copy->Play();
+
+    auto handle = std::make_shared<SpawnedEffect>(copy, info);
+    if (info.ShouldAutoDestroy)
+        handle->DestroyEffect(false);
+    return handle;
+}
+
+Ref<SceneObject> EffectsManager::DefaultTransform() const {
+    const Ref<SceneObject> root =
+        GameContainer::HasInstance() ? GameContainer::Instance()->DefaultSpawnObjectsRoot() : nullptr;
+    return root ? root : Ref(PoolManager::Instance()->Object());
+}
+
+std::shared_ptr<SpawnedEffect> EffectsUtils::Spawn(Ref<EffectSpawner> spawner) {
+    return spawner ? Spawn(spawner->Info, spawner->Object()) : nullptr;
+}
+
+std::shared_ptr<SpawnedEffect> EffectsUtils::Spawn(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform) {
+    return EffectsManager::Instance().PlayEffect(info, spawnTransform);
+}
+
+}  // namespace throng

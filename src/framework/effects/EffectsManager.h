@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/core/singletons/Singleton.h"
+#include "framework/effects/SpawnedEffect.h"
+
+namespace throng {
+
+class EffectSpawner;
+class SceneObject;
+
+/// Plays pooled copies of particle effects.
+class EffectsManager : public Singleton<EffectsManager> {
+public:
+    /// Null when the record names no effect.
+    std::shared_ptr<SpawnedEffect> PlayEffect(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform);
+    void DestroyEffect(SpawnedEffect& effect) { effect.DestroyEffectImmediate(false); }
+    /// Where effects go that do not follow their spawner.
+    Ref<SceneObject> DefaultTransform() const;
+};
+
+namespace EffectsUtils {
+
+/// Plays at the spawner's own object. Null when there is no spawner, or it names no effect.
+std::shared_ptr<SpawnedEffect> Spawn(Ref<EffectSpawner> spawner);
+std::shared_ptr<SpawnedEffect> Spawn(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform);
+
+}  // namespace EffectsUtils
+
+}  // namespace throng

@@ -1,0 +1,27 @@
+#include "framework/effects/EffectsTypes.h"
+
+#include "framework/effects/EffectSpawner.h"
+#include "framework/effects/ParticleGroups.h"
+#include "framework/effects/animation/AnimationEventHandlers.h"
+#include "framework/effects/animation/AnimatorUtills.h"
+#include "framework/effects/behaviours/MotionBehaviours.h"
+#include "framework/effects/behaviours/ResetableElements.h"
+#include "framework/effects/behaviours/SetupBehaviours.h"
+#include "framework/effects/models/BoundsContainer.h"
+#include "framework/effects/models/PrefabLightmapBakeData.h"
+#include "framework/effects/models/RagdollSkeletonConverter.h"
+#include "framework/effects/models/SkinnedMeshRendererUtils.h"
+
+namespace throng {
+
+void RegisterEffectsTypes(TypeRegistry& types) {
+    types
+        .Add<EffectSpawner, ScriptableEffectSpawner, ParticleContainer, Effect, CompleteParticles,
+             StateMachineCustomBehaviour, AnimationEventHandler, AnimationEffectEventHandler, AnimationKeysEventHandler,
+             AnimationSoundsEventHandler, AnimationGroupEventHandler, AttachedGameObject, RotatableGameObject,
+             TransformInterpolator, RigidbodyClamper, SortingOrder, MaterialCloner, AutoDestroyGameObject,
+             DontDestroyGameObject, BuildObjectsLinker, ImageColorResetableElement, ScaleResetableElement,
+             SkinnedMeshRendererFixer, RagdollSkeletonConverter, BoundsContainer, PrefabLightmapBakeData>();
+}
+
+}  // namespace throng

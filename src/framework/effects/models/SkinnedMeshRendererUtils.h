@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace throng {
+
+class Renderer;
+class SkinnedMeshRenderer;
+
+using BoneMap = std::map<std::string, Ref<SceneObject>>;
+
+/// Puts a skinned mesh on another skeleton, by the names of the bones.
+namespace SkinnedMeshRendererUtils {
+
+/// The active objects at and below the root; of several with one name, the first.
+BoneMap GetBones(SceneObject& skeletonRoot, std::span<const Ref<SceneObject>> ignoredBones = {});
+/// Gives the target the origin's bounds, and the map's namesakes of the origin's bones. One with no namesake is
+/// skipped.
+void ReplaceBones(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& origin, const BoneMap& allBones);
+void ReplaceBounds(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& origin);
+/// The longest side of its world bounds.
+float GetMaxSize(const Renderer& renderer);
+
+}  // namespace SkinnedMeshRendererUtils
+
+/// Does the same for one renderer that data names.
+class SkinnedMeshRendererFixer : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Fix();
+    void FixBounds();
+    /// Rebinds the target's own bones, slot by slot, to their namesakes below the skeleton's root.
+    void ReplaceRootBone();
+    const BoneMap& AllBones();
+
+private:
+    Ref<SceneObject> _skeletonRoot;
+    Ref<SkinnedMeshRenderer> _targetRenderer;
+    Ref<SkinnedMeshRenderer> _originRenderer;
+    std::vector<Ref<SceneObject>> _ignoredBones;
+
+    BoneMap _allBones;
+};
+
+}  // namespace throng
