@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+#include "game/settings/CharacterColorInfo.h"
+
+#include <vector>
+
+namespace throng {
+
+/// The colours of characters, and which of them go to the player, to enemies and to the boss.
+class CharacterColorSettings : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Fills the effect pools of every colour.
+    void Initialize();
+
+    /// An empty record for a colour that is not listed.
+    const CharacterColorInfo& ColorByType(CharacterColorType type) const;
+    /// One of the player's colours, other than the crowd's present one.
+    CharacterColorType RandomStorageColor() const;
+    const std::vector<CharacterColorType>& BossColors() const { return _bossColors; }
+    const std::vector<CharacterColorType>& EnemyColors() const { return _enemyColors; }
+
+private:
+    std::vector<CharacterColorInfo> _colorInfos;
+    std::vector<CharacterColorType> _storageColors;
+    std::vector<CharacterColorType> _bossColors;
+    std::vector<CharacterColorType> _enemyColors;
+    CharacterColorInfo _noColor;
+};
+
+}  // namespace throng
