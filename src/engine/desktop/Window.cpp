@@ -14,6 +14,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The desktop's message bus, which SDL connects to, keeps a buffer past its end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace throng {
