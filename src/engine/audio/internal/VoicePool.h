@@ -17,7 +17,7 @@ private:
     static constexpr int VoiceCount = 32;
     static constexpr int MaxVoicesPerClip = 4;
     /// Copies of a clip that start closer than this are heard as one sound, only louder.
-    static constexpr double MinSecondsBetweenCopies = 0.04;
+    static constexpr double MinSecondsBetweenCopies = 0.06;
 
     bool WantsVoice(const Playback& playback) const;
     bool IsMaskedByCopy(const Playback& playback) const;
