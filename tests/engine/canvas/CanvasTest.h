@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UiSpace.h"
@@ -13,6 +14,7 @@ class CanvasTest : public EngineTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         RegisterRenderTypes(types);
+        RegisterAnimationTypes(types);
         RegisterCanvasTypes(types);
     }
 

@@ -136,6 +136,22 @@ TEST_F(Rects, TweensReachTheirEndsAndThoseOfARectDieWithItsObjects) {
     EXPECT_TRUE(Covers("Bar", {65, 70}, {75, 90}));
 }
 
+TEST_F(Rects, AClipDrivesAnImageAndItsRect) {
+    AddFile("Power.asset", R"(
+        type: AnimatorController
+        start: Rise
+        states:
+          Rise:
+            clip:
+              type: AnimationClip
+              tracks: {.: {fillAmount: {0: 0, 0.1: 0.75}, anchoredPosition: {0: [0, 0], 0.1: [20, 30]}}})");
+    Show("\n  - {name: Bar, components: {Image: {}, Animator: {controller: Power}}}");
+    RunSeconds(0.2f);
+
+    EXPECT_FLOAT_EQ(Get<Image>("Bar").FillAmount(), 0.75f);
+    EXPECT_TRUE(Covers("Bar", {-30, -20}, {70, 80}));
+}
+
 }  // namespace
 
 }  // namespace throng
