@@ -9,8 +9,7 @@ namespace {
 
 /// A mesh as tall as the screen may have this many triangles, and a smaller one its share of them.
 constexpr float TrianglesPerScreen = 12000;
-constexpr float CoarseningStep = 0.85f;
-constexpr int MaxCoarseningSteps = 24;
+constexpr int BudgetSearchSteps = 10;
 
 PoseRows RowsOf(const Matrix4& matrix) {
     const Matrix4 rows = glm::transpose(matrix);
@@ -54,9 +53,7 @@ void SceneBatcher::Add(Renderer& renderer, float alpha) {
 }
 
 void SceneBatcher::Finish(const QualityLevel& quality) {
-    float density = TrianglesPerScreen * quality.DetailBias;
-    for (int step = 0; ChooseLevels(density) > quality.TriangleBudget && step < MaxCoarseningSteps; ++step)
-        density *= CoarseningStep;
+    FitLevels(quality);
     std::ranges::sort(_items, [this](const Item& a, const Item& b) { return DrawsBefore(a, b); });
     for (const Item& item : _items)
         AppendToBatches(item);
@@ -144,6 +141,19 @@ float SceneBatcher::ScreenShareOf(const Mesh& mesh, const Matrix4& localToWorld)
     const Vector3 size = bounds.Size() * Vector3(glm::length(localToWorld[0]), glm::length(localToWorld[1]),
                                                  glm::length(localToWorld[2]));
     return _view.ScreenShare(localToWorld * Vector4(bounds.Center(), 1), std::max({size.x, size.y, size.z}));
+}
+
+/// Searches closely for the most detail within the budget, so that few things change their level from frame to frame.
+void SceneBatcher::FitLevels(const QualityLevel& quality) {
+    float tooFine = TrianglesPerScreen * quality.DetailBias;
+    if (ChooseLevels(tooFine) <= quality.TriangleBudget)
+        return;
+    float fitting = 0;
+    for (int step = 0; step < BudgetSearchSteps; ++step) {
+        const float middle = (fitting + tooFine) / 2;
+        (ChooseLevels(middle) <= quality.TriangleBudget ? fitting : tooFine) = middle;
+    }
+    ChooseLevels(fitting);
 }
 
 /// Returns the number of triangles that the chosen levels come to.

@@ -97,6 +97,7 @@ private:
     void AddInstance(DrawState state, MeshInstance instance, const Material& material, Color tint, float screenShare);
     Item& AddItem(const DrawState& state);
     float ScreenShareOf(const Mesh& mesh, const Matrix4& localToWorld) const;
+    void FitLevels(const QualityLevel& quality);
     int ChooseLevels(float trianglesPerScreen);
     bool DrawsBefore(const Item& a, const Item& b) const;
     void AppendToBatches(const Item& item);
