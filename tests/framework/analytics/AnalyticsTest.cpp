@@ -1,0 +1,72 @@
+#include "engine/base/Text.h"
+#include "engine/data/Formats.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/adapters/AttributionAnalytics.h"
+#include "sdk/analytics/AnalyticsJournal.h"
+#include "support/FrameworkTest.h"
+
+namespace throng {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Analytics : public FrameworkTest {
+protected:
+    Analytics() {
+        AddFile("Events.prefab", "components: {LocalEventAnalyticsSdk: }");
+        AddFile("Attribution.prefab",
+                "components: {LocalAttributionSdk: {deepLink: gift}, AttributionAnalytics: {sdk: .}}");
+        AddConfig("EventKeys", "type: EventAnalyticsConfig");
+        AddConfig("AttributionKeys", "type: AttributionAnalyticsConfig");
+        AddConfig("Analytics", R"(
+            type: AnalyticsConfig
+            availableAnalytics:
+              - {type: EditorAnalyticsSettings}
+              - {type: EventAnalyticsSettings, sdkTemplate: Events}
+              - {type: AttributionAnalyticsSettings, receiverTemplate: Attribution}
+              - {type: SocialAnalyticsSettings, sdk: {type: LocalSocialSdk}}
+            )");
+        Boot();
+    }
+
+    std::string Journal() const { return ReadFile(SaveFolder() / AnalyticsJournal::FileName).value_or(""); }
+
+    std::vector<std::string> JournalEvents() const {
+        std::vector<std::string> events;
+        const std::string journal = Journal();
+        for (const std::string_view line : Split(Trim(journal), '\n'))
+            events.push_back(ParseJson(line).At("event").AsText());
+        return events;
+    }
+};
+
+TEST_F(Analytics, EachServiceGetsWhatItsMaskSelectsAndAPauseFlushes) {
+    std::string deepLink;
+    AttributionAnalytics::OnDeepLinkFetch() += Unowned([&](const std::string& value) { deepLink = value; });
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    RunFrames(2);
+
+    analytics.SendEvent("played", AnalyticsType::CustomEvents);
+    analytics.SendEvent("logged", {{"count", 2}}, AnalyticsType::Editor);
+    analytics.SendAdRevenue({.Currency = "USD", .Value = 0.01});
+    Engine::Current().SetPaused(true);
+
+    EXPECT_THAT(JournalEvents(), ElementsAre("activate_app", "ad_revenue", "played"));
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("logged</color>\n<color=cyan>count : 2")));
+    EXPECT_EQ(deepLink, "gift");
+}
+
+TEST_F(Analytics, TheJournalDropsItsOldestWholeLinesAtItsLimit) {
+    for (int i = 0; i < 200; ++i)
+        AnalyticsManager::Instance().SendEvent(std::to_string(i), {{"padding", std::string(5000, 'x')}},
+                                               AnalyticsType::CustomEvents);
+
+    EXPECT_LE(Journal().size(), AnalyticsJournal::MaximumBytes);
+    EXPECT_EQ(JournalEvents().back(), "199");
+}
+
+}  // namespace
+
+}  // namespace throng
