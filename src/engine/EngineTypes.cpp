@@ -6,10 +6,8 @@
 #include "engine/particles/ParticlesTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/slicing/SlicingTypes.h"
 #include "engine/samples/SamplesTypes.h"
+#include "engine/slicing/SlicingTypes.h"
 
 namespace throng {
 

@@ -76,7 +76,9 @@ public:
     virtual int MemoryMegabytes() const = 0;
     virtual bool IsOnline() const = 0;
     /// A desktop cannot tell a carrier's network from a local one.
-    virtual Reachability GetReachability() const { return IsOnline() ? Reachability::LocalNetwork : Reachability::None; }
+    virtual Reachability GetReachability() const {
+        return IsOnline() ? Reachability::LocalNetwork : Reachability::None;
+    }
     virtual DateTime LocalNow() const = 0;
     virtual DateTime UtcNow() const = 0;
 

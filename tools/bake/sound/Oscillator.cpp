@@ -25,19 +25,17 @@ std::vector<Partial> PartialsOf(Wave wave) {
     switch (wave) {
     case Wave::Triangle:
         return {{1, 1, Endless}, {3, -1 / 9.0f, Endless}, {5, 1 / 25.0f, Endless}, {7, -1 / 49.0f, Endless}};
-    case Wave::Marimba:
-        return {{1, 1, Endless}, {2, 0.06f, 0.5f}, {4, 0.32f, 0.22f}, {9.9f, 0.07f, 0.05f}};
+    case Wave::Marimba: return {{1, 1, Endless}, {2, 0.06f, 0.5f}, {4, 0.32f, 0.22f}, {9.9f, 0.07f, 0.05f}};
     case Wave::Bell:
         return {{1, 1, Endless}, {2, 0.28f, 1.6f}, {3.01f, 0.12f, 0.7f}, {4.17f, 0.07f, 0.35f}, {5.43f, 0.04f, 0.15f}};
-    case Wave::Wood:
-        return {{1, 1, Endless}, {1.62f, 0.4f, 0.09f}, {2.57f, 0.35f, 0.05f}, {4.3f, 0.15f, 0.03f}};
+    case Wave::Wood: return {{1, 1, Endless}, {1.62f, 0.4f, 0.09f}, {2.57f, 0.35f, 0.05f}, {4.3f, 0.15f, 0.03f}};
     case Wave::Metal:
-        return {{1, 1, Endless},     {1.004f, 0.4f, Endless}, {1.5f, 0.3f, 3},
+        return {{1, 1, Endless},      {1.004f, 0.4f, Endless}, {1.5f, 0.3f, 3},
                 {2.76f, 0.45f, 1.8f}, {4.07f, 0.22f, 0.9f},    {5.4f, 0.14f, 0.4f}};
     case Wave::Pluck:
-        return {{1, 1, Endless}, {2, 0.5f, 1.2f}, {3, 0.3f, 0.6f}, {4, 0.16f, 0.35f}, {5, 0.09f, 0.2f}, {6, 0.05f, 0.12f}};
-    default:
-        return {{1, 1, Endless}};
+        return {{1, 1, Endless},   {2, 0.5f, 1.2f},  {3, 0.3f, 0.6f},
+                {4, 0.16f, 0.35f}, {5, 0.09f, 0.2f}, {6, 0.05f, 0.12f}};
+    default: return {{1, 1, Endless}};
     }
 }
 

@@ -18,7 +18,8 @@ Routine NetworkManager::Poll() {
     while (true) {
         co_await WaitRealSeconds{CheckFrequency};
         // A subscriber that throws must not end the watch.
-        RunGuarded("reporting the network's state", [this] { SetNetworkReachability(CurrentDevice().GetReachability()); });
+        RunGuarded("reporting the network's state",
+                   [this] { SetNetworkReachability(CurrentDevice().GetReachability()); });
     }
 }
 
