@@ -9,6 +9,7 @@
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
 #include "framework/startup/StartupTypes.h"
+#include "framework/ui/UiTypes.h"
 
 namespace throng {
 
@@ -22,6 +23,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterAnalyticsTypes(types);
     RegisterLevelsTypes(types);
     RegisterEffectsTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace throng

@@ -11,6 +11,7 @@ class AnimatedScreenControlElement : public ScreenControlElementBase {
 public:
     void Describe(Fields& fields) override;
 
+    void TryShow() override;
     void Show() override;
     void Hide() override;
 
@@ -19,8 +20,8 @@ protected:
     virtual void FinishShow();
 
 private:
+    void PlayHide();
     void Schedule(float seconds, Action<> step);
-    void SetTrigger(const char* trigger) const;
 
     float _showDelay = 0;
     float _additionalShowDelay = 0;  ///< Stands in for the awaited elements when none of them had to be waited for.

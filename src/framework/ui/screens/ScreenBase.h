@@ -6,6 +6,7 @@
 #include "framework/ui/animation/DynamicShowHideUiElementsSequence.h"
 #include "framework/ui/screens/IScreenComponent.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,13 @@ public:
     void HideScreen(const OptionalHideInfo& data = std::nullopt) final;
     /// Ends a hide.
     virtual void InvokeHideCallback();
+    /// Cuts short a hide that is under way, so that the screen can be shown again.
+    void FinishPendingHide();
 
     /// True while shown and while hiding.
     bool IsActive() const;
     bool IsHiding() const { return _isHiding; }
+    bool IsShown() const { return IsActive() && !_isHiding; }
     /// The class's name.
     const std::string& ScreenName() const { return GetTypeInfo().Name; }
     const std::string& SnakeCaseScreenName() const;
@@ -81,12 +85,14 @@ protected:
 
 private:
     void FillInDefaults();
+    void CollectComponents();
+    void ForEachComponent(const std::function<void(IScreenComponent&)>& step);
     void CollectAnimatorBehaviours();
     void SwitchScreenActivity(bool isActive, bool withAnimation);
     void PlayShow(bool withAnimation);
     void PlayHide(bool withAnimation);
     bool HasUsableAnimators() const;
-    void SetTrigger(const char* trigger);
+    void SwapTrigger(const char* stale, const char* fresh);
     void StopWaitingForAnimators();
 
     Ref<Canvas> _screenCanvas;
