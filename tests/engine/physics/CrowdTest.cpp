@@ -30,26 +30,28 @@ TEST_F(Crowds, APackedCrowdRunsLevelAndAllocatesNothing) {
     const LayerMask ground = LayerMask::Of({"Ground"});
     float leadZ = 0;
     int groundMisses = 0;
-    const auto run = [&](int steps) {
+    const auto run = [&](int steps, float pull) {
         for (int step = 0; step < steps; ++step) {
             for (const Ref<Rigidbody>& member : members) {
                 const Vector3 position = member->Position();
                 groundMisses += !Physics::Raycast({position + Axis::Up, -Axis::Up}, 1.05f, ground);
-                member->SetVelocity({-position.x, 0, 10 + leadZ - position.z});
+                member->SetVelocity({-position.x * pull, 0, 10 + (leadZ - position.z) * pull});
             }
             leadZ += 10 * StepSeconds;
             Step();
         }
     };
-    run(200);
+    run(200, 1);
     const int before = AllocationCount();
-    run(50);
+    run(50, 1);
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_EQ(groundMisses, 0);
 
+    // Contacts give way under the pull to one spot; without it, every overlap must be undone.
+    run(50, 0);
     for (std::size_t i = 0; i < members.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j)
-            ASSERT_GT(glm::distance(members[i]->Position(), members[j]->Position()), 0.3)
+            ASSERT_GT(glm::distance(members[i]->Position(), members[j]->Position()), 0.55)
                 << "born in one spot, they spread";
     }
 }

@@ -41,9 +41,10 @@ TEST_F(LifeCycle, AFrameRunsInOrder) {
     probe->StartRoutine(NoteWaits());
     Destroy(probe->Object());
     RunFrames();
-    EXPECT_THAT(Journal::Take(), ElementsAre("Input", "A.Fixed", "PhysicsStep", "AfterPhysics", "A.Update", "routine",
-                                             "Tweens", "Animation", "Particles", "A.Late", "Layout", "Audio", "Draw",
-                                             "end of frame", "A.Disable", "A.Destroy"));
+    EXPECT_THAT(Journal::Take(),
+                ElementsAre("Input", "BeforePhysicsStep", "A.Fixed", "PhysicsStep", "AfterPhysics", "A.Update",
+                            "routine", "Tweens", "Animation", "AfterAnimation", "Particles", "A.Late", "Layout",
+                            "Audio", "Draw", "end of frame", "A.Disable", "A.Destroy"));
     EXPECT_FALSE(probe);
 }
 

@@ -16,6 +16,8 @@ constexpr int ContactPoolSize = 8192;
 constexpr float DepenetrationRate = 0.5f;
 /// An overlap that is left alone, so that resting bodies stay in touch.
 constexpr float RestingOverlap = 0.002f;
+constexpr float DeepOverlap = 0.1f;
+constexpr float SingleFileTwist = 0.2f;  ///< Radians.
 constexpr float MinBounceSpeed = 1;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
@@ -49,6 +51,14 @@ struct Sides {
     const ColliderProxy& B;
 };
 
+/// Bullet parts bodies that are born in one spot along X alone, and a crowd of them would jam in a single file.
+void BreakSingleFile(btManifoldPoint& point, const btPersistentManifold& manifold) {
+    if (point.getDistance() > -DeepOverlap || point.m_normalWorldOnB.y() != 0 || point.m_normalWorldOnB.z() != 0)
+        return;
+    const int pair = manifold.getBody0()->getWorldArrayIndex() + manifold.getBody1()->getWorldArrayIndex();
+    point.m_normalWorldOnB = point.m_normalWorldOnB.rotate({0, 1, 0}, SingleFileTwist * std::sin(btScalar(pair)));
+}
+
 void ApplyContactRules(btPersistentManifold& manifold, const PhysicsMaterial& plainMaterial, float seconds) {
     const Sides sides(manifold);
     if (!sides.A.Meets.Contains(sides.B.Layer)) {
@@ -68,6 +78,8 @@ void ApplyContactRules(btPersistentManifold& manifold, const PhysicsMaterial& pl
         btManifoldPoint& point = manifold.getContactPoint(i);
         point.m_combinedFriction = Combine(a.Friction, b.Friction, std::max(a.FrictionCombine, b.FrictionCombine));
         point.m_combinedRestitution = Combine(a.Bounciness, b.Bounciness, std::max(a.BounceCombine, b.BounceCombine));
+        if (sides.ActorA.IsDynamic() && sides.ActorB.IsDynamic())
+            BreakSingleFile(point, manifold);
         point.setDistance(std::max(point.getDistance(), deepest));
     }
 }
