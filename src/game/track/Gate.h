@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace throng {
+
+class AudioSystemUnit;
+class EffectSpawner;
+class LevelMultiplicatorCrowdController;
+class ParticleSystem;
+class SpriteRenderer;
+class TextUniversal;
+
+/// A gate on the track that changes the crowd's size once, then vanishes with its pair.
+class Gate : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// Refreshes the text, the tint and the choice of effect.
+    void SetGateText();
+    /// How many members a crowd of that size gains here; a loss is negative.
+    int CountChange(int memberCount) const;
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    const std::string& SignText() const;
+    void FadeText();
+    void Vanish();
+
+    Ref<SceneObject> _root;  ///< What vanishes; the gate's own object when unset.
+    Ref<Gate> _pairGate;     ///< The other choice of the same row.
+    int _count = 50;
+    bool _isPositive = true;
+    bool _isMultiply = false;
+    float _spawnedBlobScale = 1.5f;  ///< Scale of the members that this gate adds.
+
+    Ref<TextUniversal> _textGate;
+    std::string _numberPattern = "{0}{1}";  ///< The sign, then the number.
+    std::string _multiplyText = "X";
+    std::string _divideText = "/";
+    std::string _addText = "+";
+    std::string _subtractText = "-";
+
+    Ref<SpriteRenderer> _gateSpriteRenderer;
+    Ref<EffectSpawner> _gateEffectSpawner;
+    Color _positiveColor;
+    Color _negativeColor;
+    Ref<ParticleSystem> _positiveParticle;
+    Ref<ParticleSystem> _negativeParticle;
+    Ref<AudioSystemUnit> _positiveSound;
+    Ref<AudioSystemUnit> _negativeSound;
+
+    Ref<LevelMultiplicatorCrowdController> _multiplicatorCrowdController;
+    Curve _textFogCurve;
+    Ref<SceneObject> _cameraTransform;
+};
+
+}  // namespace throng
