@@ -5,9 +5,12 @@
 #include "framework/camera/CameraRigTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/device/DeviceTypes.h"
+#include "framework/economy/EconomyTypes.h"
 #include "framework/effects/EffectsTypes.h"
+#include "framework/idle/IdleCardsTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
+#include "framework/skins/SkinOwnershipTypes.h"
 #include "framework/startup/StartupTypes.h"
 #include "framework/ui/UiTypes.h"
 
@@ -24,6 +27,9 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterLevelsTypes(types);
     RegisterEffectsTypes(types);
     RegisterUiTypes(types);
+    RegisterEconomyTypes(types);
+    RegisterSkinOwnershipTypes(types);
+    RegisterIdleCardsTypes(types);
 }
 
 }  // namespace throng

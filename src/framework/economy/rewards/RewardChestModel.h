@@ -24,7 +24,6 @@ public:
 private:
     void Start() override;
     void OnAnimationEvent(const AnimationEvent& event) override;
-    void PlayAfter(float seconds, Ref<AudioSystemUnit> sound);
 
     Ref<Animator> _animator;
     Ref<SceneObject> _rewardsSpawnPoint;
