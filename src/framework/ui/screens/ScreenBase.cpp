@@ -74,7 +74,7 @@ void ScreenBase::Show() {
 
     SwitchVisibility(true);
     _showObjectsSwitcherWithScreenComponents.SwitchActivity(true);
-    SwitchScreenActivity(true, _showData && _showData->ShouldShowWithAnimation);
+    SwitchScreenActivity(true, IsShowAnimated());
     ShowControlElements();
     RaiseOnce(OnShown);
 }

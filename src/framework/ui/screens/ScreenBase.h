@@ -79,6 +79,7 @@ protected:
 
     const ShowInfoPtr& LastShowInfo() const { return _showData; }
     const OptionalHideInfo& LastHideInfo() const { return _hideData; }
+    bool IsShowAnimated() const { return _showData && _showData->ShouldShowWithAnimation; }
     /// Whether it has ever been shown.
     bool WasShowed() const { return _wasShowed; }
     const std::vector<Ref<Animator>>& Animators() const { return _animators; }
