@@ -9,6 +9,7 @@
 namespace throng {
 
 class Text;
+class WorldText;
 
 /// A label that code can write to without knowing how it is made. With no text behind it, it is empty and ignores
 /// writes.
@@ -24,6 +25,7 @@ public:
 
 private:
     Ref<Text> _text;
+    Ref<WorldText> _worldText;  ///< For a label in the world, which has no canvas text.
 };
 
 }  // namespace throng

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Curve.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/Lifecycle.h"
+
+#include <optional>
+#include <string>
+
+namespace throng {
+
+class TextUniversal;
+
+/// A gain or loss of members that rises from the crowd's counter and fades.
+class CrowdRecruitCountElement : public Component, public IFullInititable {
+public:
+    Event<CrowdRecruitCountElement&> OnComplete;
+
+    void Describe(Fields& fields) override;
+
+    void Initialize() override;
+    void Show(int count);
+    void Hide() { OnComplete.Raise(*this); }
+    void Dispose() override;
+
+private:
+    void SetAlpha(float alpha);
+
+    Ref<SceneObject> _root;  ///< The child that rises.
+    Ref<TextUniversal> _textCount;
+    std::string _countTextPositivePattern = "+ {0}";
+    std::string _countTextNegativePattern = "- {0}";
+    float _heightAnimation = 1;
+    float _durationAnimation = 1;
+    Curve _moveHeightCurve = Curve::Linear();
+    Curve _fadeCurve = Curve::Linear();
+
+    std::optional<Vector3> _restPosition;  ///< Each use from the pool starts here again.
+    Tween _moveTween;
+    Tween _transparencyTween;
+};
+
+}  // namespace throng
