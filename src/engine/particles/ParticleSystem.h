@@ -46,6 +46,8 @@ public:
     std::span<Particle> Particles() { return _particles; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     int MaxParticles() const { return _maxParticles; }
+    /// Of one cycle of emission, in seconds.
+    float Duration() const { return _duration; }
     ParticleSpace Space() const { return _space; }
 
     Bounds WorldBounds() const override;

@@ -7,6 +7,7 @@
 #include "framework/effects/behaviours/MotionBehaviours.h"
 #include "framework/effects/behaviours/ResetableElements.h"
 #include "framework/effects/behaviours/SetupBehaviours.h"
+#include "framework/effects/breakable/BreakableObject.h"
 #include "framework/effects/models/BoundsContainer.h"
 #include "framework/effects/models/PrefabLightmapBakeData.h"
 #include "framework/effects/models/RagdollSkeletonConverter.h"
@@ -15,13 +16,13 @@
 namespace throng {
 
 void RegisterEffectsTypes(TypeRegistry& types) {
-    types
-        .Add<EffectSpawner, ScriptableEffectSpawner, ParticleContainer, Effect, CompleteParticles,
-             StateMachineCustomBehaviour, AnimationEventHandler, AnimationEffectEventHandler, AnimationKeysEventHandler,
-             AnimationSoundsEventHandler, AnimationGroupEventHandler, AttachedGameObject, RotatableGameObject,
-             TransformInterpolator, RigidbodyClamper, SortingOrder, MaterialCloner, AutoDestroyGameObject,
-             DontDestroyGameObject, BuildObjectsLinker, ImageColorResetableElement, ScaleResetableElement,
-             SkinnedMeshRendererFixer, RagdollSkeletonConverter, BoundsContainer, PrefabLightmapBakeData>();
+    types.Add<EffectSpawner, ScriptableEffectSpawner, ParticleContainer, Effect, CompleteParticles,
+              StateMachineCustomBehaviour, AnimationEventHandler, AnimationEffectEventHandler,
+              AnimationKeysEventHandler, AnimationSoundsEventHandler, AnimationGroupEventHandler, AttachedGameObject,
+              RotatableGameObject, TransformInterpolator, RigidbodyClamper, SortingOrder, MaterialCloner,
+              AutoDestroyGameObject, DontDestroyGameObject, BuildObjectsLinker, ImageColorResetableElement,
+              ScaleResetableElement, SkinnedMeshRendererFixer, RagdollSkeletonConverter, BoundsContainer,
+              PrefabLightmapBakeData, BreakableObjects::BreakableObject>();
 }
 
 }  // namespace throng

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/data/Fields.h"
 
 namespace throng {
 
@@ -16,6 +17,12 @@ struct DamageInfo {
     float ForceMultiplier = 0;
     Vector3 ForceDirection;  ///< Used as it is: its length counts.
     Ref<Rigidbody> DamagedRigidbody;
+
+    void Describe(Fields& fields) {
+        fields("damage", Damage);
+        fields("forceMultiplier", ForceMultiplier);
+        fields("forceDirection", ForceDirection);
+    }
 };
 
 }  // namespace throng
