@@ -31,6 +31,10 @@
 #include "framework/ui/screens/ScreenBase.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "framework/ui/screens/TransitionPopups.h"
+#include "framework/ui/scroll/CustomContentSizeFitter.h"
+#include "framework/ui/scroll/CustomScrollRect.h"
+#include "framework/ui/scroll/DefaultScrollChild.h"
+#include "framework/ui/scroll/ScrollContentController.h"
 #include "framework/ui/state/AdvertisementAvailableUiController.h"
 #include "framework/ui/state/ChangeGameStateButton.h"
 #include "framework/ui/state/ComplexSwitchableByInputImpl.h"
@@ -72,6 +76,7 @@ void RegisterUiTypes(TypeRegistry& types) {
         SwitchableByInputUiElement, ComplexSwitchableByInputUiElement, ImageColorComplexSwitchableByInputImpl,
         SwitcherComplexSwitchableByInputImpl, AnimatedSettingsComponent, MenuPanelButton, MenuPanelPopupBase,
         PlayerNameSaver, Localization::LocalizationManager, Localization::LocalizedText>();
+    types.Add<CustomContentSizeFitter, CustomScrollRect, DefaultScrollChild, ScrollContentController>();
 }
 
 }  // namespace throng
