@@ -1,0 +1,52 @@
+#include "game/startup/LocalGameInitializeEntity.h"
+
+#include "framework/audio/AudioSystemUnit.h"
+#include "framework/audio/MusicAudioSystem.h"
+#include "framework/economy/currencies/Currencies.h"
+#include "framework/effects/EffectsManager.h"
+#include "framework/startup/GameManager.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "game/level/LevelsManager.h"
+#include "game/screens/ResultLoseScreen.h"
+#include "game/screens/ResultWinScreen.h"
+#include "game/screens/UniversalScreen.h"
+#include "game/settings/CharacterColorSettings.h"
+
+namespace throng {
+
+namespace {
+
+void CreateServices() {
+    EffectsManager::Instance()->DummyCall();
+    KeysCurrencyHandler::Instance().DummyCall();
+    GameManager::Instance()->GetConfig<CharacterColorSettings>()->Initialize();
+}
+
+/// Made behind the loading screen, so that their first show does not stutter.
+void CreateScreens() {
+    ScreensManager& screens = *ScreensManager::Instance();
+    screens.GetScreen<ResultWinScreen>();
+    screens.GetScreen<ResultLoseScreen>();
+    screens.GetScreen<UniversalScreen>();
+}
+
+}  // namespace
+
+void LocalGameInitializeEntity::Describe(Fields& fields) {
+    GameInitializeEntityBase::Describe(fields);
+    fields("mainAudioName", _mainAudioName);
+}
+
+Task<> LocalGameInitializeEntity::Load() {
+    CreateServices();
+    CreateScreens();
+    co_await LevelsManager::Instance()->FirstCreateLevel();
+    GameManager::Instance()->OnLoadedEvent += Bind(this, &LocalGameInitializeEntity::PlayMusic);
+    co_await GameInitializeEntityBase::Load();
+}
+
+void LocalGameInitializeEntity::PlayMusic() {
+    MusicAudioSystem::Instance()->Play(_mainAudioName);
+}
+
+}  // namespace throng

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/startup/GameInitializeEntityBase.h"
+
+namespace throng {
+
+class AudioSystemUnit;
+
+/// The game's own start-up step: prepares services, pools and screens, and builds the first level.
+class LocalGameInitializeEntity : public GameLoading::GameInitializeEntityBase {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    Task<> Load() override;
+
+private:
+    void PlayMusic();
+
+    Ref<AudioSystemUnit> _mainAudioName;
+};
+
+}  // namespace throng
