@@ -24,6 +24,9 @@ public:
     /// Gives the figure that this one has touched.
     Event<RunningCharacter&> OnRecruitNewCharacter;
 
+    /// Whether a wall, or a member that is stuck itself, bars the way to its slot. Only its crowd uses it.
+    bool IsStuck = false;
+
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;

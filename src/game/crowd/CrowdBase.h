@@ -33,6 +33,7 @@ public:
     /// In joining order.
     const Members& CurrentCharacters() const { return _currentCharacters; }
     int MemberCount() const { return static_cast<int>(_currentCharacters.size()); }
+    bool IsMember(const RunningCharacter& character) const;
     /// False too when there is no start character.
     bool IsAliveStartCharacter() const;
 
@@ -52,6 +53,9 @@ protected:
     void Update() override;
     /// Nothing when the crowd is empty.
     std::optional<Vector3> MeanMemberPosition() const;
+    void StopMembers();
+    /// Members that have no ground below them die.
+    void CheckGround();
 
     Ref<CommonInputReader> _crowdInputReader;
     Ref<SceneObject> _controlPoint;
@@ -63,6 +67,7 @@ protected:
 
 private:
     bool _isNeedCenterUpdate = false;
+    Members _groundCheckOrder;  ///< A copy of the members to walk while some die; kept so as not to allocate.
 };
 
 }  // namespace throng

@@ -60,12 +60,12 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
-    void SwitchInput(bool isOn);
+    void StartInput();
+    void StopInput();
     void OnDrag(const NewInputInfo& info);
     void OnPointerUp();
     void MoveCrowd(const NewInputInfo& info);
     void MoveCrowdLead(const MoveInfo& moveInfo);
-    void StopMembers();
     Vector3 GetCrowdVelocity(RunningCharacter& member, Vector3 leadPosition) const;
     bool IsBlocked(Vector3 position, Vector3 direction) const;
 
@@ -73,7 +73,8 @@ private:
     void ApplyStartCharactersTeam(CharacterTeam team);
     Ref<RunningCharacter> SpawnCharacter(SceneObject& parent, float finalScale);
     Ref<RunningCharacter> NearestMember(Vector3 point) const;
-    bool CanJoin(const RunningCharacter& character) const;
+    bool CanJoin(const RunningCharacter& character, bool isInitialize) const;
+    void PullCameraBack();
     void OnRecruitNewCharacter(RunningCharacter& character) { RecruitCharacter(character, /*isInitialize=*/false); }
     void OnCharacterKilled(RunningCharacter& character);
 
@@ -98,6 +99,7 @@ private:
     RecruitFeedback _recruitFeedback;
 
     Ref<LevelBase> _level;
+    RoutineHandle _neutralLook;
     MinMaxFloat _borders;
     MinMaxFloat _bordersPhantom;  ///< How far the lead may stray before it is put back on the border.
     float _defaultMovingSpeed = 0;

@@ -64,10 +64,10 @@ private:
     void OnMoveCompleted(RunningCharacter& character);
     void OnCrowdEmptied();
 
-    Ref<LevelBase> _level;
+    Ref<LevelBase> _level;  ///< The one above it, when unset.
     Ref<BonusControllerBase> _finishBonusController;
     Ref<SceneObject> _playableGameCenter;
-    FogConfiguration _fogConfiguration;
+    std::optional<FogConfiguration> _fogConfiguration;  ///< Without one, the location's fog stays.
     float _fogChangeDuration = 0;
 
     bool _shouldMove = true;  ///< When off, finishers stay where they crossed the line.

@@ -107,6 +107,7 @@ private:
     void SetBaseLevelState(LevelState state);
     void FinishRemainingMembers();
 
+    void StopAwaitingFirstTouch();
     void OnFirstTouch();
     void OnCrowdEmptied();
     void OnCardAddLevel(Ref<IdleCard> card);
@@ -122,6 +123,7 @@ private:
     std::vector<Ref<RunningCharacter>> _startCharacters;
     float _leadForwardOffset = 2;
 
+    Lifetime _lifetime;  ///< Owns the delays, which end when the level is disposed.
     LocalLevelInfo _localLevelInfo;
     Ref<CrowdBase> _crowdController;
     std::vector<Ref<RunningCharacter>> _characters;

@@ -26,7 +26,7 @@ private:
     Ref<SceneObject> _boostEffect;
 
     RoutineHandle _boostEnd;
-    std::optional<double> _viewRestoredAt;  ///< Scaled time; nothing during a boost.
+    double _viewRestoredAt = 0;  ///< In scaled time.
 };
 
 }  // namespace throng

@@ -28,7 +28,7 @@ protected:
     virtual void CurrentLevelOnOnLevelDisposed();
 
 private:
-    Ref<Collider> _triggerCollider;
+    Ref<Collider> _triggerCollider;  ///< The object's own, when unset.
     bool _shouldDisableAfterTrigger = false;
     bool _shouldDisableObject = true;  ///< When off, disabling takes only the collider.
     Ref<AudioSystemUnit> _triggerSound;

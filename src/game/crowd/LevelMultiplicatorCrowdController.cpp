@@ -1,0 +1,373 @@
+#include "game/crowd/LevelMultiplicatorCrowdController.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/camera/CameraController.h"
+#include "framework/core/math/VectorUtills.h"
+#include "framework/core/pools/PoolManager.h"
+#include "framework/core/time/DelayManager.h"
+#include "framework/idle/IdleConfig.h"
+#include "framework/idle/IdleController.h"
+#include "framework/input/CommonInputReader.h"
+#include "game/characters/CharacterMovingController.h"
+#include "game/characters/HealthComponent.h"
+#include "game/characters/RunningCharacter.h"
+#include "game/characters/animation/CharacterAnimatorController.h"
+#include "game/characters/contacts/ChartacterCollisionState.h"
+#include "game/hud/CrowdCounter.h"
+#include "game/level/CameraKeys.h"
+#include "game/level/LevelBase.h"
+
+namespace throng {
+
+namespace {
+
+using Self = LevelMultiplicatorCrowdController;
+
+/// The "Speed" card's value that stands for one metre a second.
+constexpr float SpeedCardUnit = 50;
+/// How far the lead may stray, as a share of the track's half width.
+constexpr float PhantomBorderShare = 1.1f;
+/// Members that are nearer to the lead than this slow down, so that the crowd's middle stays calm.
+constexpr float FullSpeedDistance = 2;
+constexpr float FullSideSpeedDistance = 1;
+
+}  // namespace
+
+Ref<LevelMultiplicatorCrowdController> LevelMultiplicatorCrowdController::Current() {
+    const Ref<LevelBase> level = LevelBase::Current();
+    return level ? level->CrowdController().As<Self>() : nullptr;
+}
+
+void LevelMultiplicatorCrowdController::Describe(Fields& fields) {
+    CrowdBase::Describe(fields);
+    fields("crowdLead", _crowdLead);
+    fields("boostMovingSpeed", _boostMovingSpeed);
+    fields("moveSpeedLead", _moveSpeedLead);
+    fields("sideSpeedLead", _sideSpeedLead);
+    fields("speedCrowd", _speedCrowd);
+    fields("sideSpeedCrowd", _sideSpeedCrowd);
+    fields("moveSettings", _moveSettings);
+    fields("hitWallLayers", _hitWallLayers);
+    fields("hitCharacterLayers", _hitCharacterLayers);
+    fields("raycastDistance", _raycastDistance);
+    fields("characterPrefab", _characterPrefab);
+    fields("crowdSpawnRoot", _crowdSpawnRoot);
+    fields("startCharacterCount", _startCharacterCount);
+    fields("characterSpawnScale", _characterSpawnScale);
+    fields("maxGateSpawnEffectsAtGate", _maxGateSpawnEffectsAtGate);
+    fields("cameraOffsetPerCharacter", _cameraOffsetPerCharacter);
+    _formation.Describe(fields);
+    _recruitFeedback.Describe(fields);
+}
+
+void LevelMultiplicatorCrowdController::Initialize() {
+    CrowdBase::Initialize();
+    _level = LevelBase::Current();
+    const float halfWidth = _level->MaxSideOffset();
+    _borders = {-halfWidth, halfWidth};
+    _bordersPhantom = {-halfWidth * PhantomBorderShare, halfWidth * PhantomBorderShare};
+
+    StartInput();
+    RefreshDefaultMovingSpeed();
+    SwitchBoostActivity(false);
+    _formation.FillCrowdElements();
+    GatherStartMembers();
+    if (!_currentCharacters.empty()) {
+        const Vector3 first = _currentCharacters.front()->Object().Position();
+        _crowdLead->SetPosition(first + Axis::Forward * _level->LeadForwardOffset());
+    }
+    SetIsNeedCenterUpdate(true);
+}
+
+void LevelMultiplicatorCrowdController::Dispose() {
+    CrowdBase::Dispose();
+    for (const Ref<RunningCharacter>& member : Members(_currentCharacters))
+        member->Dispose();
+    SetIsNeedCenterUpdate(false);
+    StopInput();
+    _recruitFeedback.Stop();
+    _neutralLook.Stop();
+}
+
+void LevelMultiplicatorCrowdController::GatherStartMembers() {
+    for (const Ref<RunningCharacter>& character : _startCharacters)
+        RecruitCharacter(*character, /*isInitialize=*/true);
+    // The level initialises them after this, which would undo the look.
+    _neutralLook = DelayManager::Instance()->ExecuteInOneFrame(
+        Bind(this, [this] { ApplyStartCharactersTeam(CharacterTeam::None); }));
+    for (int i = 0; i < _startCharacterCount; ++i)
+        AddCharacterToCrowd(*SpawnCharacter(*_crowdSpawnRoot, _characterSpawnScale), /*isInitialize=*/false);
+}
+
+void LevelMultiplicatorCrowdController::ApplyStartCharactersTeam(CharacterTeam team) {
+    for (const Ref<RunningCharacter>& character : _startCharacters)
+        character->GetCharacterAnimatorController()->ApplyTeam(team);
+}
+
+void LevelMultiplicatorCrowdController::StartMatch() {
+    CrowdBase::StartMatch();
+    RecalculateCrowdCapacity();
+    RefreshDefaultMovingSpeed();
+    _neutralLook.Stop();
+    ApplyStartCharactersTeam(CharacterTeam::Player);
+    _isActive = true;
+}
+
+bool LevelMultiplicatorCrowdController::CanJoin(const RunningCharacter& character, bool isInitialize) const {
+    // Start characters join before the level has given them their health.
+    const bool isLiving = isInitialize || character.GetHealthComponent()->IsAlive();
+    return isLiving && !character.IsFinished() && !IsMember(character);
+}
+
+void LevelMultiplicatorCrowdController::RecruitCharacter(RunningCharacter& character, bool isInitialize) {
+    if (!CanJoin(character, isInitialize))
+        return;
+    _formation.SetCrowdCenterOffsetWithPosition(character, _crowdLead->Position().x);
+    AddCharacterToCrowd(character, isInitialize);
+}
+
+void LevelMultiplicatorCrowdController::AddCharacterToCrowd(RunningCharacter& character, bool isInitialize) {
+    if (!CanJoin(character, isInitialize))
+        return;
+    _currentCharacters.emplace_back(character);
+    character.OnCharacterKilled += Bind(this, &Self::OnCharacterKilled);
+    // Before the change of team, at which a recruit passes on the figures that it is touching.
+    character.OnRecruitNewCharacter += Bind(this, &Self::OnRecruitNewCharacter);
+    RecalculateCrowdCapacity();
+    character.SetCharacterTeam(CharacterTeam::Player);
+    character.GetCharacterMovingController()->SetShouldCorrectTransformPositionByOffset(true);
+    if (!isInitialize)
+        _recruitFeedback.Play();
+}
+
+void LevelMultiplicatorCrowdController::UnRecruitCharacter(RunningCharacter& character, bool shouldChangeTeam) {
+    if (!IsMember(character))
+        return;
+    character.OnRecruitNewCharacter -= Bind(this, &Self::OnRecruitNewCharacter);
+    character.OnCharacterKilled -= Bind(this, &Self::OnCharacterKilled);
+    CrowdBase::UnRecruitCharacter(character, shouldChangeTeam);
+    std::erase(_currentCharacters, Ref<RunningCharacter>(character));
+    if (_currentCharacters.empty())
+        OnCrowdEmptiedInvoke();
+    RecalculateCrowdCapacity();
+    if (shouldChangeTeam)
+        character.SetCharacterTeam(CharacterTeam::None);
+}
+
+void LevelMultiplicatorCrowdController::OnCharacterKilled(RunningCharacter& character) {
+    CrowdFormation::RemoveCrowdElement(character);
+    UnRecruitCharacter(character, /*shouldChangeTeam=*/true);
+}
+
+void LevelMultiplicatorCrowdController::RecalculateCrowdCapacity() {
+    if (_isUniteMode)
+        return;
+    _crowdCounter->SetCount(MemberCount());
+    if (_currentCharacters.empty())
+        _crowdCounter->Hide();
+    PullCameraBack();
+}
+
+void LevelMultiplicatorCrowdController::PullCameraBack() {
+    _level->GetCameraController()->SetAdditionalPositionOffset(_cameraOffsetPerCharacter *
+                                                               static_cast<float>(MemberCount()));
+}
+
+Ref<RunningCharacter> LevelMultiplicatorCrowdController::SpawnCharacter(SceneObject& parent, float finalScale) {
+    const Ref<SceneObject> object =
+        PoolManager::Instance()->GetFromPool(_characterPrefab->Object(), {}, parent.Rotation(), parent);
+    object->SetLocalScale(Vector3(finalScale));
+    const Ref<RunningCharacter> character = object->GetComponent<RunningCharacter>();
+    character->Initialize();
+    character->StartLevel();
+    character->SetShouldRecruitEffectSpawn(false);
+
+    _formation.SetCrowdCenterOffset(*character);
+    const Vector3 place = _controlPoint->Position() + character->GetCharacterMovingController()->PositionOfCenter();
+    object->SetPosition(VectorUtills::SetY(place, _crowdLead->Position().y));
+    _level->AddCharacter(*character);
+    return character;
+}
+
+Ref<RunningCharacter> LevelMultiplicatorCrowdController::NearestMember(Vector3 point) const {
+    return std::ranges::min(_currentCharacters, {}, [point](const Ref<RunningCharacter>& member) {
+        const Vector3 offset = member->Object().Position() - point;
+        return glm::dot(offset, offset);
+    });
+}
+
+void LevelMultiplicatorCrowdController::AddCharactersCountFromGate(int count, float finalScale, bool shouldShowEffect) {
+    if (_currentCharacters.empty())
+        return;
+    // The newcomers join only when all are made, so that each comes out of someone who was there before.
+    Members newcomers;
+    for (int i = 0; i < count; ++i) {
+        const Ref<RunningCharacter> nearest =
+            NearestMember(_controlPoint->Position() + _formation.Offset(MemberCount() + i));
+        newcomers.push_back(SpawnCharacter(*_level->SpawnObjectsRoot(), finalScale));
+        newcomers.back()->GateSpawnEffect(finalScale, *nearest);
+    }
+    for (int i = 0; i < count; ++i) {
+        AddCharacterToCrowd(*newcomers[i], /*isInitialize=*/false);
+        if (i < _maxGateSpawnEffectsAtGate)
+            newcomers[i]->PlayGateSpawnParticleEffect();
+    }
+    if (shouldShowEffect)
+        _crowdCounter->ShowChangeCrowdCountEffect(count);
+}
+
+void LevelMultiplicatorCrowdController::AddCharactersCountFromDivide(int count, MinMaxFloat jumpHeight, float jumpTime,
+                                                                     float finalScale) {
+    if (_currentCharacters.empty())
+        return;
+    for (int i = 0; i < count; ++i) {
+        const Ref<RunningCharacter> newcomer = SpawnCharacter(*_level->SpawnObjectsRoot(), finalScale);
+        newcomer->DivideSpawnEffect(finalScale, *_currentCharacters.front(), jumpHeight, jumpTime);
+        AddCharacterToCrowd(*newcomer, /*isInitialize=*/false);
+    }
+}
+
+void LevelMultiplicatorCrowdController::RemoveCharacters(int count, bool shouldShowEffect) {
+    for (int i = 0; i < count && !_currentCharacters.empty(); ++i) {
+        const Ref<RunningCharacter> member = _currentCharacters.back();
+        if (i < _maxGateSpawnEffectsAtGate)
+            member->GateUnrecruitEffect();
+        member->GetHealthComponent()->ForceKill(CharacterKillType::Disappeared);
+    }
+    if (shouldShowEffect)
+        _crowdCounter->ShowChangeCrowdCountEffect(-count);
+}
+
+void LevelMultiplicatorCrowdController::SwitchBoostActivity(bool isActive) {
+    for (const Ref<RunningCharacter>& member : _currentCharacters)
+        member->SetCharacterCollision(isActive ? ChartacterCollisionState::Tank : ChartacterCollisionState::Default);
+    _isAutoRun = isActive;
+    RefreshCurrentMovingSpeed();
+    if (!_crowdInputReader->IsDrag())
+        StopCharacters();
+}
+
+void LevelMultiplicatorCrowdController::SetFightMode(bool isActive) {
+    _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraKeys::Fight : CameraKeys::Crowd);
+    // A change of preset forgets the distance that keeps a large crowd in view.
+    PullCameraBack();
+}
+
+void LevelMultiplicatorCrowdController::SetUniteMode(bool isActive) {
+    _isUniteMode = isActive;
+    _isActive = !isActive;
+    _crowdCounter->SetUniteMode(isActive, MemberCount());
+    _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraKeys::UniteMode : CameraKeys::Crowd);
+}
+
+void LevelMultiplicatorCrowdController::SetActive(bool isActive) {
+    StopCharacters();
+    _isActive = isActive;
+}
+
+void LevelMultiplicatorCrowdController::RefreshDefaultMovingSpeed() {
+    _defaultMovingSpeed = IdleController::Instance().GetIdleInfo(IdleTypes::Speed).modificator;
+    RefreshCurrentMovingSpeed();
+}
+
+void LevelMultiplicatorCrowdController::RefreshCurrentMovingSpeed() {
+    _currentMoveSpeed = (_isAutoRun ? _boostMovingSpeed : _defaultMovingSpeed) / SpeedCardUnit;
+}
+
+void LevelMultiplicatorCrowdController::Update() {
+    _centerOfCrowd = MeanMemberPosition().value_or(_controlPoint->Position());
+    OnCrowdMovingInvoke();
+    CrowdBase::Update();
+    if (IsNeedCenterUpdate())
+        UpdateCenterPoint();
+}
+
+void LevelMultiplicatorCrowdController::FixedUpdate() {
+    if (_isActive && !_crowdInputReader->IsDrag()) {
+        if (_isAutoRun)
+            MoveCrowd({});
+        else
+            StopMembers();
+    }
+    CheckGround();
+}
+
+void LevelMultiplicatorCrowdController::StartInput() {
+    _crowdInputReader->Initialize();
+    _crowdInputReader->OnDrag += Bind(this, &Self::OnDrag);
+    _crowdInputReader->OnPointerUpEvent += Bind(this, &Self::OnPointerUp);
+}
+
+void LevelMultiplicatorCrowdController::StopInput() {
+    _crowdInputReader->Dispose();
+    _crowdInputReader->OnDrag -= Bind(this, &Self::OnDrag);
+    _crowdInputReader->OnPointerUpEvent -= Bind(this, &Self::OnPointerUp);
+}
+
+void LevelMultiplicatorCrowdController::OnDrag(const NewInputInfo& info) {
+    if (_isActive && !_currentCharacters.empty())
+        MoveCrowd(info);
+}
+
+void LevelMultiplicatorCrowdController::OnPointerUp() {
+    if (_isActive && !_isAutoRun)
+        StopCharacters();
+}
+
+void LevelMultiplicatorCrowdController::StopCharacters() {
+    StopMembers();
+    MoveCrowdLead(MoveInfo::Stop());
+}
+
+void LevelMultiplicatorCrowdController::MoveCrowd(const NewInputInfo& info) {
+    _controlPoint->SetRotation(LookRotation({info.FrameDelta.x, 0, 1}));
+
+    MoveInfo move{.Velocity = {info.RealDelta.x * _sideSpeedLead, 0, _currentMoveSpeed * _moveSpeedLead}};
+    move.IsSlowDowning = VectorUtills::IsEquals(move.Velocity, Vector3());
+    if (!move.IsSlowDowning) {
+        move.Forward = Normalized(move.Velocity);
+        move.Forward.x = Clamp(move.Forward.x, -_moveSettings.XForwardBounds, _moveSettings.XForwardBounds);
+    }
+    MoveCrowdLead(move);
+
+    const Vector3 leadPosition = _crowdLead->Position();
+    for (const Ref<RunningCharacter>& member : _currentCharacters) {
+        move.Velocity = GetCrowdVelocity(*member, leadPosition);
+        member->GetCharacterMovingController()->Move(move);
+    }
+}
+
+void LevelMultiplicatorCrowdController::MoveCrowdLead(const MoveInfo& moveInfo) {
+    _crowdLead->SetVelocity(moveInfo.Velocity);
+    const Vector3 position = _crowdLead->Position();
+    if (_bordersPhantom.IsOutside(position.x))
+        _crowdLead->SetPosition(VectorUtills::SetX(position, _borders.Clamp(position.x)));
+}
+
+Vector3 LevelMultiplicatorCrowdController::GetCrowdVelocity(RunningCharacter& member, Vector3 leadPosition) const {
+    const Vector3 position = member.Object().Position();
+    const Vector3 toLead = leadPosition - position;
+    const Vector3 toSlot = toLead + member.GetCharacterMovingController()->PositionOfCenter();
+    const Vector3 direction = Normalized(toSlot);
+    member.IsStuck = IsBlocked(position, direction);
+
+    Vector3 velocity = direction * _speedCrowd * std::min(glm::length(toLead), FullSpeedDistance);
+    velocity.x =
+        member.IsStuck ? 0 : direction.x * _sideSpeedCrowd * std::min(std::abs(toLead.x), FullSideSpeedDistance);
+    // Nobody runs past their slot within one step.
+    return ClampLength(velocity, glm::length(toSlot) / Time::FixedDelta());
+}
+
+bool LevelMultiplicatorCrowdController::IsBlocked(Vector3 position, Vector3 direction) const {
+    const Ray way{position, direction};
+    if (Physics::Raycast(way, _raycastDistance, _hitWallLayers))
+        return true;
+    const std::optional<RaycastHit> hit = Physics::Raycast(way, _raycastDistance, _hitCharacterLayers);
+    const Ref<RunningCharacter> other =
+        hit ? hit->HitCollider->Object().GetComponentInParent<RunningCharacter>() : nullptr;
+    return other && other->IsStuck;
+}
+
+}  // namespace throng

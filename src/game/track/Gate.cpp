@@ -1,0 +1,110 @@
+#include "game/track/Gate.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/audio/AudioSystemUnit.h"
+#include "framework/audio/SfxAudioSystem.h"
+#include "framework/camera/CameraController.h"
+#include "framework/effects/EffectSpawner.h"
+#include "framework/effects/EffectsManager.h"
+#include "framework/ui/texts/TextUniversal.h"
+#include "game/crowd/LevelMultiplicatorCrowdController.h"
+#include "game/level/LevelBase.h"
+#include "game/settings/GameLayers.h"
+
+namespace throng {
+
+void Gate::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("root", _root);
+    fields("pairGate", _pairGate);
+    fields("count", _count);
+    fields("isPositive", _isPositive);
+    fields("isMultiply", _isMultiply);
+    fields("spawnedBlobScale", _spawnedBlobScale);
+    fields("textGate", _textGate);
+    fields("numberPattern", _numberPattern);
+    fields("multiplyText", _multiplyText);
+    fields("divideText", _divideText);
+    fields("addText", _addText);
+    fields("subtractText", _subtractText);
+    fields("gateSpriteRenderer", _gateSpriteRenderer);
+    fields("gateEffectSpawner", _gateEffectSpawner);
+    fields("positiveColor", _positiveColor);
+    fields("negativeColor", _negativeColor);
+    fields("positiveParticle", _positiveParticle);
+    fields("negativeParticle", _negativeParticle);
+    fields("positiveSound", _positiveSound);
+    fields("negativeSound", _negativeSound);
+}
+
+void Gate::Start() {
+    SetGateText();
+    EffectsUtils::Spawn(_gateEffectSpawner);
+    _multiplicatorCrowdController = LevelMultiplicatorCrowdController::Current();
+    if (!_multiplicatorCrowdController)
+        return;
+    const Ref<LevelBase> level = LevelBase::Current();
+    _textFogCurve = level->CurrentGateFogCurve();
+    _cameraTransform = level->GetCameraController()->Object();
+    _multiplicatorCrowdController->OnCrowdMoving += Bind(this, &Gate::FadeText);
+}
+
+void Gate::OnDestroy() {
+    if (_multiplicatorCrowdController)
+        _multiplicatorCrowdController->OnCrowdMoving -= Bind(this, &Gate::FadeText);
+}
+
+void Gate::SetGateText() {
+    _count = std::abs(_count);
+    if (_count == 0 && _isMultiply && !_isPositive) {
+        Log::Error("Divide by 0");
+        _count = 1;
+    }
+    _gateSpriteRenderer->SetColor(_isPositive ? _positiveColor : _negativeColor);
+    if (_gateEffectSpawner)
+        _gateEffectSpawner->Info.SourceEffect = _isPositive ? _positiveParticle : _negativeParticle;
+    _textGate->SetText(FormatText(_numberPattern, SignText(), _count));
+}
+
+const std::string& Gate::SignText() const {
+    if (_isMultiply)
+        return _isPositive ? _multiplyText : _divideText;
+    return _isPositive ? _addText : _subtractText;
+}
+
+void Gate::FadeText() {
+    Color color = _textGate->GetColor();
+    color.a = _textFogCurve.Evaluate(glm::distance(_cameraTransform->Position(), Object().Position()));
+    _textGate->SetColor(color);
+}
+
+int Gate::CountChange(int memberCount) const {
+    if (!_isMultiply)
+        return _isPositive ? _count : -_count;
+    return (_isPositive ? memberCount * _count : memberCount / std::max(_count, 1)) - memberCount;
+}
+
+void Gate::OnTriggerEnter(Collider& other) {
+    if (!_multiplicatorCrowdController || other.Layer() != GameLayers::Get().Character)
+        return;
+    const int change = CountChange(_multiplicatorCrowdController->MemberCount());
+    const bool isGain = _isPositive && !(_isMultiply && _count == 0);
+    if (isGain)
+        _multiplicatorCrowdController->AddCharactersCountFromGate(change, _spawnedBlobScale, /*shouldShowEffect=*/true);
+    else
+        _multiplicatorCrowdController->RemoveCharacters(-change, /*shouldShowEffect=*/true);
+    SfxAudioSystem::Instance()->Play(isGain ? _positiveSound : _negativeSound);
+    Vanish();
+}
+
+void Gate::Vanish() {
+    (_root ? *_root : Object()).SetActive(false);
+    if (_pairGate)
+        _pairGate->Object().SetActive(false);
+}
+
+}  // namespace throng
