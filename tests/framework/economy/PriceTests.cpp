@@ -27,6 +27,7 @@ protected:
 class Price : public EconomyTest {
 protected:
     Price() {
+        AddConfig("Toasts", "type: ToastConfig");
         AddFile("Slow.asset", "type: SlowPrice");
         AddFile("Rising.asset",
                 "{type: IncreasedSpendMainValueSettings, mainCurrencyValue: 50, increaseDeltaValue: 50}");

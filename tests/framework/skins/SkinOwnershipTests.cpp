@@ -1,7 +1,7 @@
+#include "../levels/LevelsFixture.h"
 #include "framework/economy/rewards/GroupRewardSO.h"
 #include "framework/skins/SkinRewardSO.h"
 #include "framework/skins/SkinsResourcesHandler.h"
-#include "support/FrameworkTest.h"
 
 namespace throng {
 
@@ -15,10 +15,10 @@ public:
 class MaskLook : public SkinInfo {};
 class MaskReward : public SkinRewardSOBase<MaskHandler, MaskLook> {};
 
-class Skins : public FrameworkTest {
+class Skins : public LevelsFixture {
 protected:
     Skins() {
-        for (const std::string id : {"Plain", "Spare", "Fox", "Owl", "Cat"}) {
+        for (const std::string id : {"Basic", "Spare", "Fox", "Owl", "Cat"}) {
             AddFile(id + ".asset", fmt::format(R"(
                 type: MaskReward
                 skin: {{skinId: {}}}
@@ -28,15 +28,14 @@ protected:
         }
         AddConfig("masks", R"(
             type: SkinsResourcesConfig
-            defaultSkins: [Plain, Spare]
-            availableSkins: [Plain, Spare, Fox, Owl, Cat]
+            defaultSkins: [Basic, Spare]
+            availableSkins: [Basic, Spare, Fox, Owl, Cat]
             firstPriorityProgressSkins: [Fox]
             availableProgressSkins: [Owl])");
-        AddConfig("Analytics", "{type: AnalyticsConfig, editorSettings: {type: EditorAnalyticsSettings}}");
     }
 
     void RegisterTypes(TypeRegistry& types) override {
-        FrameworkTest::RegisterTypes(types);
+        LevelsFixture::RegisterTypes(types);
         types.Add<MaskReward>();
     }
 
@@ -50,7 +49,7 @@ protected:
 TEST_F(Skins, OwnershipProgressAndTheWornSkinSurviveARestart) {
     Boot();
     EXPECT_TRUE(Mask("Spare")->IsDefault());
-    EXPECT_EQ(Mask("Plain")->CurrentSkinState(), SkinState::Used);
+    EXPECT_EQ(Mask("Basic")->CurrentSkinState(), SkinState::Used);
     EXPECT_EQ(Masks().NotPurchasedSkins().size(), 3u);
     Mask("Cat")->Collect();
     Mask("Cat")->Use();
@@ -58,7 +57,7 @@ TEST_F(Skins, OwnershipProgressAndTheWornSkinSurviveARestart) {
     QuitAndRestart();
 
     EXPECT_EQ(Mask("Cat")->CurrentSkinState(), SkinState::Used);
-    EXPECT_EQ(Mask("Plain")->CurrentSkinState(), SkinState::Unlocked);
+    EXPECT_EQ(Mask("Basic")->CurrentSkinState(), SkinState::Unlocked);
     EXPECT_EQ(Masks().LastProgressRewardId(), "Fox");
     EXPECT_EQ(Mask("Fox")->GetSkinProgressInfo(SkinGetType::PercentProgress).Value, 40);
     EXPECT_EQ(Mask("Fox")->GetSkinProgressInfo(SkinGetType::Ads).Value, 0);
@@ -84,14 +83,26 @@ TEST_F(Skins, FullProgressUnlocksTheSkinAndMovesOnToTheNext) {
     EXPECT_FALSE(Masks().GetProgressSkin());
 }
 
+TEST_F(Skins, EachUnlockIsReportedOnceAndDefaultSkinsNever) {
+    Boot();
+    Fill("Fox", 100);
+    Mask("Fox")->Collect();
+    Mask("Cat")->Collect();
+    QuitAndRestart();
+    EXPECT_THAT(Reported("skin_unlock"),
+                testing::ElementsAre(
+                    R"({"skin_type":"mask","skin_name":"fox","skin_rarity":"common","unlock_type":"percent_progress"})",
+                    R"({"skin_type":"mask","skin_name":"cat","skin_rarity":"common","unlock_type":"debug"})"));
+}
+
 TEST_F(Skins, UsingTheWornSkinAnnouncesNoChange) {
     Boot();
     std::string events;
     Masks().OnPreChangeUsedSkin += Unowned([&] { events += "leave " + Masks().UsedSkin() + ","; });
     Masks().OnChangeUsedSkin += Unowned([&](Ref<ISkinReward> skin) { events += "wear " + skin->Id() + ","; });
-    Mask("Plain")->Use();
+    Mask("Basic")->Use();
     Mask("Spare")->Use();
-    EXPECT_EQ(events, "wear Plain,leave Plain,wear Spare,");
+    EXPECT_EQ(events, "wear Basic,leave Basic,wear Spare,");
 }
 
 TEST_F(Skins, AnUnknownSkinIsLoggedSavedAndNotWorn) {
@@ -101,7 +112,7 @@ TEST_F(Skins, AnUnknownSkinIsLoggedSavedAndNotWorn) {
     Masks().Use("Gone");
     QuitAndRestart();
     EXPECT_TRUE(Masks().HasResource("Gone"));
-    EXPECT_EQ(Masks().UsedSkin(), "Plain");
+    EXPECT_EQ(Masks().UsedSkin(), "Basic");
 }
 
 TEST_F(Skins, ARememberingGroupKeepsItsOfferUntilItIsOwned) {

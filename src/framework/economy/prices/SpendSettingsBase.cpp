@@ -1,5 +1,7 @@
 #include "framework/economy/prices/SpendSettingsBase.h"
 
+#include "framework/ui/toasts/ToastManager.h"
+
 namespace throng {
 
 void SpendSettingsBase::Describe(Fields& fields) {
@@ -25,6 +27,8 @@ void SpendSettingsBase::TrySpendValue(Action<bool> callback, float value) {
     Implementation().TrySpendValue(Bind(this, report), value);
 }
 
-void SpendSettingsBase::FailSpend() {}
+void SpendSettingsBase::FailSpend() {
+    ToastManager::Instance().ShowNoMainCurrency();
+}
 
 }  // namespace throng
