@@ -17,7 +17,7 @@ namespace throng {
 namespace {
 
 void CreateServices() {
-    EffectsManager::Instance()->DummyCall();
+    EffectsManager::Instance().DummyCall();
     KeysCurrencyHandler::Instance().DummyCall();
     GameManager::Instance()->GetConfig<CharacterColorSettings>()->Initialize();
 }
