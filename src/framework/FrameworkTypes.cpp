@@ -11,6 +11,7 @@
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
 #include "framework/skins/SkinOwnershipTypes.h"
+#include "framework/skins/looks/SkinLooksTypes.h"
 #include "framework/startup/StartupTypes.h"
 #include "framework/ui/UiTypes.h"
 
@@ -29,6 +30,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterUiTypes(types);
     RegisterEconomyTypes(types);
     RegisterSkinOwnershipTypes(types);
+    RegisterSkinLooksTypes(types);
     RegisterIdleCardsTypes(types);
 }
 

@@ -65,6 +65,7 @@ public:
     }
 
 protected:
+    void Start() override;
     void Update() override;
     Ref<CharacterBase> Character() const { return _character; }
 
@@ -72,6 +73,7 @@ private:
     void ApplyTeam(CharacterTeam team);
     void TurnTowards(Vector3 displacement);
     void KeepWithinBorders();
+    void FollowPath();
     void EndPath(bool shouldLookForward);
     void SetAnimatorSpeed(float speed);
 
@@ -87,7 +89,7 @@ private:
     Vector3 _targetForward = Axis::Forward;
     Vector3 _prevPosition;
     Vector3 _positionOfCenter;
-    MinMaxFloat _borders;
+    MinMaxFloat _borders{-10, 10};  ///< Of the local x; the level sets them.
     Tween _moveTweener;
 };
 

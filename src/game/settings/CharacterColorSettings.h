@@ -10,6 +10,9 @@ namespace throng {
 /// The colours of characters, and which of them go to the player, to enemies and to the boss.
 class CharacterColorSettings : public Asset {
 public:
+    /// The one among the game's configuration assets.
+    static CharacterColorSettings& Current();
+
     void Describe(Fields& fields) override;
 
     /// Fills the effect pools of every colour.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/skins/looks/SkinInfo.h"
+#include "framework/skins/looks/SkinLooks.h"
 #include "game/settings/CharacterColorType.h"
 
 namespace throng {

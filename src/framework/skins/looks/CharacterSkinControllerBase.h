@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/Lifecycle.h"
-#include "framework/skins/looks/SkinInfo.h"
+#include "framework/skins/looks/SkinLooks.h"
 
 namespace throng {
 
@@ -13,7 +13,7 @@ class CharacterSkinControllerImplementationBase : public Component, public IFull
 public:
     void Initialize() override {}
     void Dispose() override {}
-    virtual void SetSkin(const SkinLook& /*skinInfo*/, bool /*shouldDisableOther*/) {}
+    virtual void SetSkin(Ref<SkinInfo> /*skinInfo*/, bool /*shouldDisableOther*/) {}
     virtual void ClearSkin() {}
 
     Ref<CharacterSkinControllerBase> SkinController() const { return _skinController; }
@@ -30,7 +30,7 @@ public:
     void Initialize() override;
     void Dispose() override;
     /// `shouldDisableOther` hides the parts that the look does not name.
-    virtual void SetSkin(const SkinLook& skinInfo, bool shouldDisableOther);
+    virtual void SetSkin(Ref<SkinInfo> skinInfo, bool shouldDisableOther);
     virtual void ClearSkin();
 
     Ref<CharacterSkinControllerImplementationBase> Implementation() const { return _implementation; }

@@ -65,6 +65,7 @@ public:
     static constexpr AnimatorId GlovesShopParameter{"IsGlovesShop"};
     static constexpr AnimatorId IsShopParameter{"IsShop"};
     static constexpr AnimatorId GateSpawnParameter{"GateSpawn"};
+    static constexpr AnimatorId FlinchParameter{"Flinch"};
 
     // The clips of the state machine that each character replaces with its own.
     static constexpr std::string_view IdleAnimationName = "IdleNEW";
@@ -129,8 +130,9 @@ public:
 
 private:
     void Unsubscribe();
-    void RaiseAttack() { OnAttackEvent.Raise(*_character); }
+    void RaiseAttack();
     void ApplyColor(const CharacterColorInfo& color);
+    void Flinch();
     void MarkDead() { _isAlive = false; }
     void SwitchState(bool isOn, AnimatorId enter, AnimatorId leave);
 

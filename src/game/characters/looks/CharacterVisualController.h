@@ -19,7 +19,7 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;
-    void SetSkin(const SkinLook& skinInfo, bool shouldDisableOther) override;
+    void SetSkin(Ref<SkinInfo> skinInfo, bool shouldDisableOther) override;
     void ClearSkin() override;
 
     /// None leaves the body as it is.
@@ -35,7 +35,7 @@ public:
     Ref<CharacterSkinController> GetCharacterSkinController() const { return _characterSkinController; }
 
 private:
-    void ApplySkinInfo(const SkinLook& info);
+    void ApplySkinInfo(Ref<SkinInfo> info);
     void Wear(Ref<ISkinReward> skin);
     void WearAccessoriesOf(const LocalRendererSkinInfo& set);
 
@@ -46,6 +46,7 @@ private:
     bool _isProgressSkin = false;  ///< Shows a set with its own hat and cloak, not the player's.
 
     CharacterTeam _team = CharacterTeam::None;
+    RendererSkinInfo _paint;  ///< The look that colours the body; the skin controller refers to it.
 };
 
 }  // namespace throng

@@ -45,12 +45,11 @@ public:
 private:
     void Update() override;
 
-    void Unsubscribe();
-    void FreeBones() { SwitchBonesActivity(true); }
+    void FreeBones();
     void ApplyColor(const CharacterColorInfo& color);
-    void StartLeg();
     Routine PushRoutine();
     void Land(const Collision& collision);
+    void CountLanding();
     void PlayLandingFeedback(Vector3 point);
     void FinishFlight();
     float AverageSpeed() const;
@@ -68,7 +67,6 @@ private:
     float _minFlyingVelocity = 4;
 
     Ref<Rigidbody> _mainRigidbody;
-    RoutineHandle _pushRoutine;
     int _currentPushCounter = 0;  ///< Landings left.
     int _currentPushIterations = 0;
     float _pushRicochetMultiplier = 1;

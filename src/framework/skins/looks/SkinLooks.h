@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/data/Fields.h"
+#include "framework/skins/SkinInfo.h"
 
-#include <memory>
 #include <vector>
 
 namespace throng {
 
 class Material;
 class Mesh;
+class MeshRenderer;
 class SceneObject;
 class SkinnedMeshRenderer;
 
@@ -49,12 +49,6 @@ enum class SkinType {
     RootKit,
 };
 
-/// The base of every look: what a skin puts on a character.
-class SkinInfo : public Describable {};
-
-/// A look as controllers take and keep it; it may be null.
-using SkinLook = std::shared_ptr<const SkinInfo>;
-
 /// What one part of the body is to show. An empty mesh or list of materials leaves the part's own.
 struct RendererSkinElement {
     SkinType Type = SkinType::None;
@@ -64,6 +58,7 @@ struct RendererSkinElement {
     bool ShouldDisableRenderer = false;
 
     void Describe(Fields& fields);
+    void ApplyTo(MeshRenderer& part) const;
 };
 
 /// A look made of meshes and materials for parts of the body.

@@ -1,0 +1,51 @@
+#include "game/settings/CharacterColorSettings.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "framework/core/collections/ListUtills.h"
+#include "framework/startup/GameManager.h"
+#include "game/level/LocalStatisticsManager.h"
+
+#include <algorithm>
+
+namespace throng {
+
+namespace {
+
+void Preload(PoolInitializeInfo pool, Ref<ParticleSystem> effect) {
+    if (!effect)
+        return;
+    pool.PoolObject = effect->Object();
+    PoolUtils::Initialize(pool);
+}
+
+}  // namespace
+
+CharacterColorSettings& CharacterColorSettings::Current() {
+    return *GameManager::Instance()->GetConfig<CharacterColorSettings>();
+}
+
+void CharacterColorSettings::Describe(Fields& fields) {
+    fields("colorInfos", _colorInfos);
+    fields("storageColors", _storageColors);
+    fields("bossColors", _bossColors);
+    fields("enemyColors", _enemyColors);
+}
+
+void CharacterColorSettings::Initialize() {
+    for (const CharacterColorInfo& color : _colorInfos) {
+        Preload(color.SliceParticlePool, color.SliceParticle);
+        Preload(color.GateSpawnParticlePool, color.GateSpawnParticle);
+        Preload(color.StepParticlePool, color.StepParticle);
+    }
+}
+
+const CharacterColorInfo& CharacterColorSettings::ColorByType(CharacterColorType type) const {
+    const auto found = std::ranges::find(_colorInfos, type, &CharacterColorInfo::Type);
+    return found == _colorInfos.end() ? _noColor : *found;
+}
+
+CharacterColorType CharacterColorSettings::RandomStorageColor() const {
+    return ListUtills::GetRandomElement(_storageColors, LocalStatisticsManager::Instance().GetCharacterColorType());
+}
+
+}  // namespace throng
