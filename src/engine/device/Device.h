@@ -98,9 +98,9 @@ private:
     virtual bool OpenInBrowser(const std::string& url) = 0;
 
     TouchScreen _touch;
-    Haptics _haptics;
     SaveFiles _saves;
     Preferences _preferences;
+    Haptics _haptics{_preferences};
     FramePacing _pacing;
     bool _isDebug = false;
 };

@@ -101,7 +101,7 @@ void LevelsManager::ApplyTimeInfo(const TimeInfo& info, Action<> callback) {
 
 void LevelsManager::ExecuteFinishStep(float realSeconds, Action<> step) {
     // Bound to the manager, as time must come back to normal even if the level is replaced meanwhile.
-    const Action<> proceed = Bind(this, [this, level = CurrentLevel(), step = std::move(step)] {
+    const Action<> proceed = Bind(this, [level = CurrentLevel(), step = std::move(step)] {
         TimeManager::Instance().SetDefaultImmediate();
         if (level && level->CurrentState() != CommonLevelState::Disposed)
             step();
