@@ -1,8 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "game/characters/CharactersTypes.h"
+#include "game/crowd/CrowdTypes.h"
+#include "game/finishes/FinishesTypes.h"
+#include "game/level/GameLevelTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/skins/SkinKindsTypes.h"
+#include "game/track/TrackTypes.h"
 
 namespace throng {
 
@@ -10,6 +14,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterSettingsTypes(types);
     RegisterSkinKindsTypes(types);
     RegisterCharactersTypes(types);
+    RegisterCrowdTypes(types);
+    RegisterTrackTypes(types);
+    RegisterFinishesTypes(types);
+    RegisterGameLevelTypes(types);
 }
 
 }  // namespace throng

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/camera/CameraController.h"
+#include "framework/camera/CameraTypes.h"
 #include "framework/core/math/VectorUtills.h"
 #include "framework/core/pools/PoolManager.h"
 #include "framework/core/time/DelayManager.h"
@@ -16,7 +17,6 @@
 #include "game/characters/animation/CharacterAnimatorController.h"
 #include "game/characters/contacts/ChartacterCollisionState.h"
 #include "game/hud/CrowdCounter.h"
-#include "game/level/CameraKeys.h"
 #include "game/level/LevelBase.h"
 
 namespace throng {
@@ -250,7 +250,7 @@ void LevelMultiplicatorCrowdController::SwitchBoostActivity(bool isActive) {
 }
 
 void LevelMultiplicatorCrowdController::SetFightMode(bool isActive) {
-    _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraKeys::Fight : CameraKeys::Crowd);
+    _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraTypes::Fight : CameraTypes::Crowd);
     // A change of preset forgets the distance that keeps a large crowd in view.
     PullCameraBack();
 }
@@ -259,7 +259,7 @@ void LevelMultiplicatorCrowdController::SetUniteMode(bool isActive) {
     _isUniteMode = isActive;
     _isActive = !isActive;
     _crowdCounter->SetUniteMode(isActive, MemberCount());
-    _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraKeys::UniteMode : CameraKeys::Crowd);
+    _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraTypes::UniteMode : CameraTypes::Crowd);
 }
 
 void LevelMultiplicatorCrowdController::SetActive(bool isActive) {

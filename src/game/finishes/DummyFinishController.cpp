@@ -1,10 +1,10 @@
 #include "game/finishes/DummyFinishController.h"
 
 #include "framework/camera/CameraController.h"
+#include "framework/camera/CameraTypes.h"
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/RunningCharacter.h"
 #include "game/characters/animation/CharacterAnimatorController.h"
-#include "game/level/CameraKeys.h"
 #include "game/level/LevelBase.h"
 
 namespace throng {
@@ -23,7 +23,7 @@ void DummyFinishController::CurrentLevelOnOnCharacterFinished(RunningCharacter& 
 
 void DummyFinishController::OnLastFinishedCharacter() {
     FinishControllerBase::OnLastFinishedCharacter();
-    Level()->GetCameraController()->SetNewCameraInfo(CameraKeys::BonusLevelWin);
+    Level()->GetCameraController()->SetNewCameraInfo(CameraTypes::BonusLevelWin);
     if (_celebration)
         _celebration->SetActive(true);
     Level()->ExecuteInTime(_delayToWin, Bind(this, [this] { Level()->FinishLevel(/*isWin=*/true); }));
