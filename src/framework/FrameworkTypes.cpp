@@ -14,6 +14,7 @@
 #include "framework/skins/looks/SkinLooksTypes.h"
 #include "framework/startup/StartupTypes.h"
 #include "framework/ui/UiTypes.h"
+#include "framework/ui/level/LevelUiTypes.h"
 
 namespace throng {
 
@@ -28,6 +29,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterLevelsTypes(types);
     RegisterEffectsTypes(types);
     RegisterUiTypes(types);
+    RegisterLevelUiTypes(types);
     RegisterEconomyTypes(types);
     RegisterSkinOwnershipTypes(types);
     RegisterSkinLooksTypes(types);

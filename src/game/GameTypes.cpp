@@ -3,9 +3,12 @@
 #include "game/characters/CharactersTypes.h"
 #include "game/crowd/CrowdTypes.h"
 #include "game/finishes/FinishesTypes.h"
+#include "game/hud/HudTypes.h"
 #include "game/level/GameLevelTypes.h"
+#include "game/screens/GameScreensTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/skins/SkinKindsTypes.h"
+#include "game/startup/GameStartupTypes.h"
 #include "game/track/TrackTypes.h"
 
 namespace throng {
@@ -18,6 +21,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterTrackTypes(types);
     RegisterFinishesTypes(types);
     RegisterGameLevelTypes(types);
+    RegisterHudTypes(types);
+    RegisterGameScreensTypes(types);
+    RegisterGameStartupTypes(types);
 }
 
 }  // namespace throng

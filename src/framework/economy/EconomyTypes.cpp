@@ -2,6 +2,7 @@
 
 #include "framework/economy/currencies/CurrencyDataConfig.h"
 #include "framework/economy/numbers/AnimatedNumberInfoUiElement.h"
+#include "framework/economy/numbers/CommonAddMoneyUiHandler.h"
 #include "framework/economy/panels/CommonUniversalScreen.h"
 #include "framework/economy/panels/CurrencyAnimationControllerBase.h"
 #include "framework/economy/panels/CurrencyCustomFlyAnimationController.h"
@@ -20,13 +21,13 @@
 namespace throng {
 
 void RegisterEconomyTypes(TypeRegistry& types) {
-    types
-        .Add<CurrencyDataConfig, SpendMainValueSettingsBase, IncreasedSpendMainValueSettings, KeysCurrencySpendSettings,
-             GroupSpendValueSettings, SpendButton, MainCurrencyRewardSO, KeysCurrencyReward, GroupRewardSO, ChestReward,
-             RewardChestModel, RewardUIElementBase, CurrencyRewardUIElement, ResourceDeepLinkImplementation,
-             CurrencyAnimationSettingsBase, CurrencyCustomFlyAnimationSettings, CurrencyCustomFlyAnimationController,
-             CurrencyUiObject, CurrencyUiController, CurrencyTextualUiController, CurrencyKeysUiController,
-             CommonUniversalScreen, AnimatedNumberInfoUiElement, OnLevelAnimatedNumberInfoUiElement>();
+    types.Add<CurrencyDataConfig, SpendMainValueSettingsBase, IncreasedSpendMainValueSettings,
+              KeysCurrencySpendSettings, GroupSpendValueSettings, SpendButton, MainCurrencyRewardSO, KeysCurrencyReward,
+              GroupRewardSO, ChestReward, RewardChestModel, RewardUIElementBase, CurrencyRewardUIElement,
+              ResourceDeepLinkImplementation, CurrencyAnimationSettingsBase, CurrencyCustomFlyAnimationSettings,
+              CurrencyCustomFlyAnimationController, CurrencyUiObject, CurrencyUiController, CurrencyTextualUiController,
+              CurrencyKeysUiController, CommonUniversalScreen, AnimatedNumberInfoUiElement, CommonAddMoneyUiHandler,
+              OnLevelAnimatedNumberInfoUiElement>();
 }
 
 }  // namespace throng

@@ -1,0 +1,100 @@
+#include "game/screens/ResultWinScreen.h"
+
+#include "engine/base/Text.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "framework/ads/AdvertisementManager.h"
+#include "framework/economy/rewards/CurrencyRewards.h"
+#include "framework/startup/GameManager.h"
+#include "game/level/LevelBase.h"
+#include "game/level/LocalStatisticsManager.h"
+#include "game/screens/CountingText.h"
+#include "game/settings/GameSettings.h"
+
+#include <cmath>
+
+namespace throng {
+
+namespace {
+
+const GameSettings& Settings() {
+    return *GameManager::Instance()->GetConfig<GameSettings>();
+}
+
+}  // namespace
+
+void ResultWinScreen::Describe(Fields& fields) {
+    ResultScreenBase::Describe(fields);
+    fields("rewardCounter", _rewardCounter);
+    fields("multiplierText", _multiplierText);
+    fields("multiplierTextFormat", _multiplierTextFormat);
+    fields("finishedCharactersText", _finishedCharactersText);
+    fields("finishedCharactersFormat", _finishedCharactersFormat);
+    fields("rewardButton", _rewardButton);
+    fields("rewardButtonText", _rewardButtonText);
+    fields("rewardButtonFormat", _rewardButtonFormat);
+    fields("rewardLevelShowFrequency", _rewardLevelShowFrequency);
+    fields("rewardXButton", _rewardXButton);
+}
+
+void ResultWinScreen::Initialize(const ShowInfoPtr& data) {
+    ResultScreenBase::Initialize(data);
+    AdvanceVideoOffer();
+}
+
+void ResultWinScreen::Show() {
+    ResultScreenBase::Show();
+    ShowFigures();
+    _rewardButton->OnClick.AddUnique(Bind(this, &ResultWinScreen::OnRewardClicked));
+}
+
+void ResultWinScreen::Hide() {
+    ResultScreenBase::Hide();
+    _rewardButton->OnClick -= Bind(this, &ResultWinScreen::OnRewardClicked);
+    _showing.Renew();
+}
+
+Ref<MainCurrencyRewardSO> ResultWinScreen::CurrentReward() const {
+    return CurrentLevel().IsNormalLevel() ? Settings().WinReward : Settings().BonusWinReward;
+}
+
+std::string ResultWinScreen::CoinsText() const {
+    const float earned = std::trunc(Reward().Amount() * Reward().RewardMultiplier());
+    return fmt::format("{:.0f}", MainMoneyHandler::Instance().Balance() + earned);
+}
+
+bool ResultWinScreen::IsOfferDue(int winNumber) const {
+    return _rewardLevelShowFrequency > 0 && winNumber % _rewardLevelShowFrequency == 0;
+}
+
+void ResultWinScreen::AdvanceVideoOffer() {
+    LocalStatisticsManager& statistics = LocalStatisticsManager::Instance();
+    const int winNumber = statistics.RewardButtonLevelNumber() + 1;
+    _rewardXButton.SwitchActivity(IsOfferDue(winNumber));
+    statistics.SetRewardButtonLevelNumber(winNumber);
+}
+
+void ResultWinScreen::ShowFigures() {
+    const LevelBase& level = CurrentLevel();
+    _rewardCounter->CountTo(ToInt(Reward().AmountToAdd()));
+    _multiplierText->SetText(FormatText(_multiplierTextFormat, FormatNumber(Reward().RewardMultiplier(), "F1")));
+    _finishedCharactersText->SetText(
+        FormatText(_finishedCharactersFormat, level.FinishedCharactersCount(), level.Characters().size()));
+    _rewardButtonText->SetText(FormatText(_rewardButtonFormat, Settings().AdRewardMultiplier()));
+}
+
+void ResultWinScreen::OnRewardClicked() {
+    if (IsPaid())
+        return;
+    AdvertisementManager::Instance().ShowVideo(Bind(&_showing, [this](bool isWatched) { OnVideoEnded(isWatched); }),
+                                               SnakeCaseScreenName());
+}
+
+void ResultWinScreen::OnVideoEnded(bool isWatched) {
+    if (!isWatched)
+        return;
+    CollectReward(static_cast<float>(Settings().AdRewardMultiplier()));
+    FinishScreen();
+}
+
+}  // namespace throng

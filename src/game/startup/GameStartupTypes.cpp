@@ -1,0 +1,13 @@
+#include "game/startup/GameStartupTypes.h"
+
+#include "game/startup/LocalGameInitializeEntity.h"
+#include "game/startup/LocalGameStateManager.h"
+#include "game/startup/LocalManagers.h"
+
+namespace throng {
+
+void RegisterGameStartupTypes(TypeRegistry& types) {
+    types.Add<LocalGameInitializeEntity, LocalGameStateManager, LocalGameContainer>();
+}
+
+}  // namespace throng

@@ -1,0 +1,184 @@
+#include "engine/base/Files.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "framework/camera/CameraController.h"
+#include "framework/economy/rewards/CurrencyRewards.h"
+#include "framework/levels/statistics/StatisticsManager.h"
+#include "framework/startup/GameManager.h"
+#include "game/level/LevelsManager.h"
+#include "game/level/LocalStatisticsManager.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/ResultLoseScreen.h"
+#include "game/screens/ResultWinScreen.h"
+#include "game/screens/TransitionPopup.h"
+#include "game/settings/GameSettings.h"
+#include "support/MainSceneTest.h"
+#include "support/TestFolders.h"
+
+namespace throng {
+
+namespace {
+
+class LevelFlow : public MainSceneTest {
+protected:
+    static const GameSettings& Settings() { return *GameManager::Instance()->GetConfig<GameSettings>(); }
+    static float Coins() { return MainMoneyHandler::Instance().Balance(); }
+    static std::string TextOf(std::string_view name) { return FindUiObject(name)->GetComponent<Text>()->GetText(); }
+
+    void Finish(bool isWin, float multiplier = 1) {
+        StartRun();
+        LevelBase::Current()->SetCoinsMultiplier(multiplier);
+        LevelBase::Current()->FinishLevel(isWin);
+    }
+
+    void ReachResult(bool isWin, float multiplier = 1) {
+        Finish(isWin, multiplier);
+        ASSERT_TRUE(RunUntil([] { return IsCurrent<ResultScreenBase>(); }));
+        RunSeconds(1.3f);
+    }
+
+    void AwaitMenu() {
+        ASSERT_TRUE(RunUntil([] { return IsCurrent<GameScreen>(); }));
+    }
+
+    /// The shipped win screen, with another number of wins between offers.
+    void OfferVideoEvery(int wins) {
+        const std::string shipped = ReadFile(ShippedAssetsFolder() / "Screens/ResultWinScreen.prefab");
+        AddFile("Screens/ShippedWinScreen.prefab", shipped);
+        AddFile("Screens/ResultWinScreen.prefab",
+                fmt::format("extends: Screens/ShippedWinScreen\n"
+                            "components: {{ResultWinScreen: {{rewardLevelShowFrequency: {}}}}}",
+                            wins));
+    }
+};
+
+TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
+    OfferVideoEvery(1);
+    BootToMenu();
+    ReachResult(true, 2);
+    const float expected = Coins() + 2 * Settings().WinReward->Amount();
+    EXPECT_EQ(TextOf("ResultWinScreen/Total"), fmt::format("Total {}", expected));
+
+    const Event<>& next = FindUiObject("Next")->GetComponent<Button>()->OnClick;
+    const Event<>& video = FindUiObject("Multiply")->GetComponent<Button>()->OnClick;
+    const auto screen = ScreensManager::Instance()->GetScreen<ResultWinScreen>();
+    next.Raise();
+    next.Raise();
+    video.Raise();
+    screen->CollectReward(3);
+    AwaitMenu();
+
+    EXPECT_EQ(Coins(), expected);
+    EXPECT_EQ(Settings().WinReward->RewardMultiplier(), 1);
+    EXPECT_EQ(LevelBase::Current()->LevelNumber(), 2);
+}
+
+TEST_F(LevelFlow, AWatchedVideoMultipliesTheWinAndLeadsOn) {
+    OfferVideoEvery(1);
+    BootToMenu();
+    ReachResult(true, 2);
+    const float before = Coins();
+    TapObject("Multiply");
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("PlaceholderAd/Close"); }, 30));
+    TapObject("PlaceholderAd/Close");
+    AwaitMenu();
+    EXPECT_EQ(Coins() - before, 2 * Settings().WinReward->Amount() * Settings().AdRewardMultiplier());
+}
+
+TEST_F(LevelFlow, TheVideoIsOfferedOnEveryThirdWinAcrossRestarts) {
+    BootToMenu();
+    LocalStatisticsManager::Instance().SetRewardButtonLevelNumber(1);
+    ReachResult(true);
+    EXPECT_FALSE(IsOnScreen("Multiply"));
+    QuitAndRestart();
+    OpenMenu();
+    ReachResult(true);
+    EXPECT_TRUE(IsOnScreen("Multiply"));
+}
+
+TEST_F(LevelFlow, AFrequencyOfZeroOffersNoVideo) {
+    OfferVideoEvery(0);
+    BootToMenu();
+    ReachResult(true);
+    EXPECT_FALSE(IsOnScreen("Multiply"));
+    EXPECT_TRUE(IsOnScreen("Next"));
+}
+
+TEST_F(LevelFlow, ALossPaysItsShareAndGivesTheSameLevelAgain) {
+    BootToMenu();
+    ReachResult(false, 0.5f);
+    const float before = Coins();
+    const float share = Settings().LoseReward->AmountToAdd();
+    EXPECT_EQ(TextOf("Consolation/Label"), fmt::format("+{}", share));
+    EXPECT_EQ(Time::Scale(), 1);
+    TapObject("Retry");
+    AwaitMenu();
+    EXPECT_EQ(Coins() - before, share);
+    EXPECT_EQ(LevelBase::Current()->LevelNumber(), 1);
+}
+
+TEST_F(LevelFlow, ALevelReplacedDuringItsFinishRestoresTimeAndShowsNoResult) {
+    BootToMenu();
+    for (const auto& [isWin, seconds] : {std::pair{false, 0.2f}, {false, 0.7f}, {true, 0.2f}, {true, 0.7f}}) {
+        Finish(isWin);
+        RunSeconds(seconds);
+        LevelsManager::Instance()->CreateLevel();
+        RunSeconds(2);
+        EXPECT_TRUE(IsCurrent<GameScreen>()) << isWin << ' ' << seconds;
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(LevelFlow, TheCameraTakesTheColourOfTheLocationThatWasBuilt) {
+    BootToMenu();
+    CommonLocationInfo elsewhere = LevelsManager::Instance()->CurrentLocationsSettings()->CurrentLocation();
+    elsewhere.CameraColor = {0.1f, 0.2f, 0.3f, 1};
+    CommonCreateLevelInfo request;
+    request.LocationInfo = elsewhere;
+    LevelsManager::Instance()->CreateLevel(request);
+    EXPECT_EQ(LevelBase::Current()->GetCameraController()->CurrentCamera()->BackgroundColor(), elsewhere.CameraColor);
+}
+
+TEST_F(LevelFlow, PraiseShowsOneWordAtATimeAndThenComesAgain) {
+    BootToMenu();
+    StartRun();
+    for (int round = 0; round < 2; ++round) {
+        LevelsManager::Instance()->InvokeGameInfo(GameInfoType::Recruit);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(IsOnScreen("InfoText/Word"));
+        LevelsManager::Instance()->InvokeGameInfo(GameInfoType::Recruit);
+        RunSeconds(0.8f);
+        EXPECT_FALSE(IsOnScreen("InfoText/Word"));
+        RunSeconds(0.8f);
+    }
+}
+
+TEST_F(LevelFlow, TheNumberPlateWidensOnceForALongNumber) {
+    BootToMenu();
+    const auto plate = FindUiObject("LevelProgress/Plate")->GetComponent<RectTransform>();
+    const float designed = plate->Size().x;
+    for (const auto& [wins, growth] : {std::pair{122, 30}, {122, 30}, {12344, 60}, {6, 0}}) {
+        StatisticsManager::Instance().CompletedLevelsCount.Set(wins);
+        StartRun();
+        LevelsManager::Instance()->CreateLevel();
+        RunSeconds(0.5f);
+        EXPECT_EQ(plate->Size().x, designed + static_cast<float>(growth)) << wins;
+    }
+}
+
+TEST_F(LevelFlow, TheTransitionCallsBackOnceCoveredAndLeaves) {
+    BootToMenu();
+    int calls = 0;
+    const auto info = std::make_shared<TransitionPopupShowInfo>();
+    info->ShowCallback = Unowned([&] { ++calls; });
+    const auto popup = ScreensManager::Instance()->ShowPopup<TransitionPopup>(info);
+    RunSeconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(popup->IsActive());
+}
+
+}  // namespace
+
+}  // namespace throng
