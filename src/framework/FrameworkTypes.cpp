@@ -1,7 +1,9 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/ads/AdsTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/audio/AudioSystemTypes.h"
+#include "framework/boot/BootTypes.h"
 #include "framework/camera/CameraRigTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/device/DeviceTypes.h"
@@ -10,6 +12,7 @@
 #include "framework/idle/IdleCardsTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
+#include "framework/services/ServicesTypes.h"
 #include "framework/skins/SkinOwnershipTypes.h"
 #include "framework/skins/looks/SkinLooksTypes.h"
 #include "framework/startup/StartupTypes.h"
@@ -31,9 +34,12 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterUiTypes(types);
     RegisterLevelUiTypes(types);
     RegisterEconomyTypes(types);
+    RegisterAdsTypes(types);
     RegisterSkinOwnershipTypes(types);
     RegisterSkinLooksTypes(types);
     RegisterIdleCardsTypes(types);
+    RegisterServicesTypes(types);
+    RegisterBootTypes(types);
 }
 
 }  // namespace throng

@@ -5,6 +5,7 @@
 #include "framework/core/singletons/Singleton.h"
 #include "framework/core/time/Timer.h"
 #include "framework/economy/prices/ISpendImplementation.h"
+#include "framework/ui/UiAdvertisement.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +15,9 @@ namespace throng {
 
 /// The one place to ask for ads. It paces interstitials, keeps ads loaded, blocks the interface and pauses the sound
 /// for the length of a request, and reports each one to analytics. It is also the way of paying with a video.
-class AdvertisementManager : public Singleton<AdvertisementManager>, public ISpendImplementation {
+class AdvertisementManager : public Singleton<AdvertisementManager>,
+                             public ISpendImplementation,
+                             public IUiAdvertisementSource {
 public:
     static constexpr const char* DebugTag = "AdvertisementManager: ";
     static constexpr float MinBannerSize = 50;
@@ -36,12 +39,14 @@ public:
     static void SetConfig(Ref<AdvertisementManagerConfig> config);
 
     void Initialize() override;
-    void PostInitialize() override;
     /// Completes when the SDK is ready.
     Task<> LoadingAwait() override;
     bool IsInitialized() const { return _initializeTask.IsSet(); }
 
-    bool CanSpendValue(float value) const override;
+    bool IsVideoReady() const override { return _currentAdvertisement->IsVideoReady(); }
+    Rect AvoidBanner(const Rect& area) const override { return _currentBannerInfo.ResizeRect(area, -1); }
+
+    bool CanSpendValue(float) const override { return IsVideoReady(); }
     void TrySpendValue(Action<bool> callback, float value) override;
 
     /// The callback learns whether the reward was earned. Neither the ad lock nor IsAdsDisabled stops a video.
@@ -71,7 +76,7 @@ public:
     void SetIsAdsDisabled(bool isDisabled);
     virtual int CompletedLevelsCount() const;
     bool HasInternet() const;
-    bool IsVideoAdAvailable() const { return _currentAdvertisement->IsVideoReady() && HasInternet(); }
+    bool IsVideoAdAvailable() const { return IsVideoReady() && HasInternet(); }
     bool CanShowAd() const { return !IsAdLockRunning() && !IsAdsDisabled(); }
     Gdpr::GdprStatus GetGdprStatus() const { return _currentAdvertisement->GetGdprStatus(); }
     /// In screen pixels, whether or not a banner is showing.
@@ -94,7 +99,6 @@ private:
     void FinishVideo(const std::string& placement, bool isSuccess, const Action<bool>& callback);
     void FinishInterstitial(const std::string& placement, bool isSuccess, const Action<bool>& callback);
     void LogInterstitialRequest(const std::string& placement) const;
-    void ReportAvailability(AdType adType, const std::string& placement, bool isReady) const;
     bool IsAdLockRunning() const { return _adLockerTimer && _adLockerTimer->IsRunning(); }
     bool HasEnoughLevels() const { return CompletedLevelsCount() >= _config->LevelsCountToShowInters(); }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace throng {
+
+class TypeRegistry;
+
+void RegisterAdsTypes(TypeRegistry& types);
+
+}  // namespace throng

@@ -1,0 +1,23 @@
+#include "framework/boot/loading/CommonGameSplashScreen.h"
+
+namespace throng::GameLoading {
+
+void CommonGameSplashScreen::Initialize(const ShowInfoPtr& data) {
+    ScreenBase::Initialize(data);
+    _showInfo = std::dynamic_pointer_cast<CommonGameSplashScreenShowInfo>(data);
+}
+
+void CommonGameSplashScreen::InvokeShowCallback() {
+    ScreenBase::InvokeShowCallback();
+    if (_showInfo)
+        _showInfo->ShowCallback();
+    HideScreen(ScreenBaseHideInfo{});
+}
+
+void CommonGameSplashScreen::InvokeHideCallback() {
+    ScreenBase::InvokeHideCallback();
+    if (_showInfo)
+        _showInfo->SplashCallback();
+}
+
+}  // namespace throng::GameLoading

@@ -1,0 +1,15 @@
+#include "framework/services/ServicesTypes.h"
+
+#include "framework/services/rate/RateExample.h"
+#include "framework/services/rate/RateManager.h"
+#include "framework/services/rate/RatePopup.h"
+#include "framework/services/rate/RateStarUiElement.h"
+
+namespace throng {
+
+void RegisterServicesTypes(TypeRegistry& types) {
+    types.Add<RateManagerConfig, RatePopup, RateStarUiElement, Rate::Example::RateExampleController,
+              Rate::Example::RateExampleControllerUi>();
+}
+
+}  // namespace throng
