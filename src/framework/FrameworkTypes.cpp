@@ -12,6 +12,7 @@
 #include "framework/idle/IdleCardsTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
+#include "framework/samples/FrameworkSamplesTypes.h"
 #include "framework/services/ServicesTypes.h"
 #include "framework/skins/SkinOwnershipTypes.h"
 #include "framework/skins/looks/SkinLooksTypes.h"
@@ -33,6 +34,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterEffectsTypes(types);
     RegisterUiTypes(types);
     RegisterLevelUiTypes(types);
+    RegisterFrameworkSamplesTypes(types);
     RegisterEconomyTypes(types);
     RegisterAdsTypes(types);
     RegisterSkinOwnershipTypes(types);

@@ -45,6 +45,7 @@
 #include "framework/ui/switchables/ButtonSwitchables.h"
 #include "framework/ui/switchables/GraphicSwitchables.h"
 #include "framework/ui/switchables/ObjectSwitchables.h"
+#include "framework/ui/texts/FpsText.h"
 #include "framework/ui/texts/InputFieldUniversal.h"
 #include "framework/ui/texts/TextUniversal.h"
 #include "framework/ui/toasts/ToastImplementations.h"
@@ -65,7 +66,7 @@ void RegisterUiTypes(TypeRegistry& types) {
         ImpactButton, HapticButton, MusicSoundButton, SfxSoundButton, OpenUrlButton, SwitchableUiImage,
         SwitchableUiButton, SwitchableUiAnimator, SwitchableUiBehaviourElement, SwitchableUiGoElement,
         SwitchableUiGroupElement, SwitchableUiButtonElement, SwitchableUiImpactButtonElement,
-        SwitchableUiCanvasGroupElement, SwitchableUiImageElement, SwitchableUiTextElement, TextUniversal,
+        SwitchableUiCanvasGroupElement, SwitchableUiImageElement, SwitchableUiTextElement, TextUniversal, FpsText,
         InputFieldUniversal, CommonTransitionPopupBase, AnimationTransitionPopup, DynamicTransitionPopup,
         TextualToastInfo, ToastPopupInfo, ToastNoNetworkPopupInfo, TextualToastImplementation, ToastPopupImplementation,
         ToastConfig, ToastUiElement, ToastPopup, ToastNotificationPopup, AutoResizeRectUiController, ImageScaler,
