@@ -7,15 +7,10 @@
 #include "framework/camera/CameraTypes.h"
 #include "framework/core/math/VectorUtills.h"
 #include "framework/core/pools/PoolManager.h"
-#include "framework/core/time/DelayManager.h"
-#include "framework/idle/IdleConfig.h"
-#include "framework/idle/IdleController.h"
 #include "framework/input/CommonInputReader.h"
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/HealthComponent.h"
 #include "game/characters/RunningCharacter.h"
-#include "game/characters/animation/CharacterAnimatorController.h"
-#include "game/characters/contacts/ChartacterCollisionState.h"
 #include "game/hud/CrowdCounter.h"
 #include "game/level/LevelBase.h"
 
@@ -23,10 +18,6 @@ namespace throng {
 
 namespace {
 
-using Self = LevelMultiplicatorCrowdController;
-
-/// The "Speed" card's value that stands for one metre a second.
-constexpr float SpeedCardUnit = 50;
 /// How far the lead may stray, as a share of the track's half width.
 constexpr float PhantomBorderShare = 1.1f;
 /// Members that are nearer to the lead than this slow down, so that the crowd's middle stays calm.
@@ -37,18 +28,16 @@ constexpr float FullSideSpeedDistance = 1;
 
 Ref<LevelMultiplicatorCrowdController> LevelMultiplicatorCrowdController::Current() {
     const Ref<LevelBase> level = LevelBase::Current();
-    return level ? level->CrowdController().As<Self>() : nullptr;
+    return level ? level->CrowdController().As<LevelMultiplicatorCrowdController>() : nullptr;
 }
 
 void LevelMultiplicatorCrowdController::Describe(Fields& fields) {
-    CrowdBase::Describe(fields);
+    SteeredCrowd::Describe(fields);
     fields("crowdLead", _crowdLead);
-    fields("boostMovingSpeed", _boostMovingSpeed);
     fields("moveSpeedLead", _moveSpeedLead);
     fields("sideSpeedLead", _sideSpeedLead);
     fields("speedCrowd", _speedCrowd);
     fields("sideSpeedCrowd", _sideSpeedCrowd);
-    fields("moveSettings", _moveSettings);
     fields("hitWallLayers", _hitWallLayers);
     fields("hitCharacterLayers", _hitCharacterLayers);
     fields("raycastDistance", _raycastDistance);
@@ -57,68 +46,34 @@ void LevelMultiplicatorCrowdController::Describe(Fields& fields) {
     fields("startCharacterCount", _startCharacterCount);
     fields("characterSpawnScale", _characterSpawnScale);
     fields("maxGateSpawnEffectsAtGate", _maxGateSpawnEffectsAtGate);
-    fields("cameraOffsetPerCharacter", _cameraOffsetPerCharacter);
     _formation.Describe(fields);
-    _recruitFeedback.Describe(fields);
 }
 
 void LevelMultiplicatorCrowdController::Initialize() {
-    CrowdBase::Initialize();
     _level = LevelBase::Current();
     const float halfWidth = _level->MaxSideOffset();
     _borders = {-halfWidth, halfWidth};
     _bordersPhantom = {-halfWidth * PhantomBorderShare, halfWidth * PhantomBorderShare};
-
-    StartInput();
-    RefreshDefaultMovingSpeed();
-    SwitchBoostActivity(false);
     _formation.FillCrowdElements();
-    GatherStartMembers();
+
+    SteeredCrowd::Initialize();
+    for (int i = 0; i < _startCharacterCount; ++i)
+        AddCharacterToCrowd(*SpawnCharacter(*_crowdSpawnRoot, _characterSpawnScale), /*isInitialize=*/false);
     if (!_currentCharacters.empty()) {
         const Vector3 first = _currentCharacters.front()->Object().Position();
         _crowdLead->SetPosition(first + Axis::Forward * _level->LeadForwardOffset());
     }
-    SetIsNeedCenterUpdate(true);
 }
 
 void LevelMultiplicatorCrowdController::Dispose() {
-    CrowdBase::Dispose();
+    SteeredCrowd::Dispose();
     for (const Ref<RunningCharacter>& member : Members(_currentCharacters))
         member->Dispose();
-    SetIsNeedCenterUpdate(false);
-    StopInput();
-    _recruitFeedback.Stop();
-    _neutralLook.Stop();
-}
-
-void LevelMultiplicatorCrowdController::GatherStartMembers() {
-    for (const Ref<RunningCharacter>& character : _startCharacters)
-        RecruitCharacter(*character, /*isInitialize=*/true);
-    // The level initialises them after this, which would undo the look.
-    _neutralLook = DelayManager::Instance()->ExecuteInOneFrame(
-        Bind(this, [this] { ApplyStartCharactersTeam(CharacterTeam::None); }));
-    for (int i = 0; i < _startCharacterCount; ++i)
-        AddCharacterToCrowd(*SpawnCharacter(*_crowdSpawnRoot, _characterSpawnScale), /*isInitialize=*/false);
-}
-
-void LevelMultiplicatorCrowdController::ApplyStartCharactersTeam(CharacterTeam team) {
-    for (const Ref<RunningCharacter>& character : _startCharacters)
-        character->GetCharacterAnimatorController()->ApplyTeam(team);
 }
 
 void LevelMultiplicatorCrowdController::StartMatch() {
-    CrowdBase::StartMatch();
-    RecalculateCrowdCapacity();
-    RefreshDefaultMovingSpeed();
-    _neutralLook.Stop();
-    ApplyStartCharactersTeam(CharacterTeam::Player);
+    SteeredCrowd::StartMatch();
     _isActive = true;
-}
-
-bool LevelMultiplicatorCrowdController::CanJoin(const RunningCharacter& character, bool isInitialize) const {
-    // Start characters join before the level has given them their health.
-    const bool isLiving = isInitialize || character.GetHealthComponent()->IsAlive();
-    return isLiving && !character.IsFinished() && !IsMember(character);
 }
 
 void LevelMultiplicatorCrowdController::RecruitCharacter(RunningCharacter& character, bool isInitialize) {
@@ -129,50 +84,18 @@ void LevelMultiplicatorCrowdController::RecruitCharacter(RunningCharacter& chara
 }
 
 void LevelMultiplicatorCrowdController::AddCharacterToCrowd(RunningCharacter& character, bool isInitialize) {
-    if (!CanJoin(character, isInitialize))
-        return;
-    _currentCharacters.emplace_back(character);
-    character.OnCharacterKilled += Bind(this, &Self::OnCharacterKilled);
-    // Before the change of team, at which a recruit passes on the figures that it is touching.
-    character.OnRecruitNewCharacter += Bind(this, &Self::OnRecruitNewCharacter);
-    RecalculateCrowdCapacity();
-    character.SetCharacterTeam(CharacterTeam::Player);
-    character.GetCharacterMovingController()->SetShouldCorrectTransformPositionByOffset(true);
-    if (!isInitialize)
-        _recruitFeedback.Play();
-}
-
-void LevelMultiplicatorCrowdController::UnRecruitCharacter(RunningCharacter& character, bool shouldChangeTeam) {
-    if (!IsMember(character))
-        return;
-    character.OnRecruitNewCharacter -= Bind(this, &Self::OnRecruitNewCharacter);
-    character.OnCharacterKilled -= Bind(this, &Self::OnCharacterKilled);
-    CrowdBase::UnRecruitCharacter(character, shouldChangeTeam);
-    std::erase(_currentCharacters, Ref<RunningCharacter>(character));
-    if (_currentCharacters.empty())
-        OnCrowdEmptiedInvoke();
-    RecalculateCrowdCapacity();
-    if (shouldChangeTeam)
-        character.SetCharacterTeam(CharacterTeam::None);
+    if (CanJoin(character, isInitialize))
+        AddMember(character, isInitialize);
 }
 
 void LevelMultiplicatorCrowdController::OnCharacterKilled(RunningCharacter& character) {
     CrowdFormation::RemoveCrowdElement(character);
-    UnRecruitCharacter(character, /*shouldChangeTeam=*/true);
+    SteeredCrowd::OnCharacterKilled(character);
 }
 
 void LevelMultiplicatorCrowdController::RecalculateCrowdCapacity() {
-    if (_isUniteMode)
-        return;
-    _crowdCounter->SetCount(MemberCount());
-    if (_currentCharacters.empty())
-        _crowdCounter->Hide();
-    PullCameraBack();
-}
-
-void LevelMultiplicatorCrowdController::PullCameraBack() {
-    _level->GetCameraController()->SetAdditionalPositionOffset(_cameraOffsetPerCharacter *
-                                                               static_cast<float>(MemberCount()));
+    if (!_isUniteMode)
+        SteeredCrowd::RecalculateCrowdCapacity();
 }
 
 Ref<RunningCharacter> LevelMultiplicatorCrowdController::SpawnCharacter(SceneObject& parent, float finalScale) {
@@ -240,15 +163,6 @@ void LevelMultiplicatorCrowdController::RemoveCharacters(int count, bool shouldS
         _crowdCounter->ShowChangeCrowdCountEffect(-count);
 }
 
-void LevelMultiplicatorCrowdController::SwitchBoostActivity(bool isActive) {
-    for (const Ref<RunningCharacter>& member : _currentCharacters)
-        member->SetCharacterCollision(isActive ? ChartacterCollisionState::Tank : ChartacterCollisionState::Default);
-    _isAutoRun = isActive;
-    RefreshCurrentMovingSpeed();
-    if (!_crowdInputReader->IsDrag())
-        StopCharacters();
-}
-
 void LevelMultiplicatorCrowdController::SetFightMode(bool isActive) {
     _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraTypes::Fight : CameraTypes::Crowd);
     // A change of preset forgets the distance that keeps a large crowd in view.
@@ -267,69 +181,13 @@ void LevelMultiplicatorCrowdController::SetActive(bool isActive) {
     _isActive = isActive;
 }
 
-void LevelMultiplicatorCrowdController::RefreshDefaultMovingSpeed() {
-    _defaultMovingSpeed = IdleController::Instance().GetIdleInfo(IdleTypes::Speed).modificator;
-    RefreshCurrentMovingSpeed();
-}
-
-void LevelMultiplicatorCrowdController::RefreshCurrentMovingSpeed() {
-    _currentMoveSpeed = (_isAutoRun ? _boostMovingSpeed : _defaultMovingSpeed) / SpeedCardUnit;
-}
-
-void LevelMultiplicatorCrowdController::Update() {
-    _centerOfCrowd = MeanMemberPosition().value_or(_controlPoint->Position());
-    OnCrowdMovingInvoke();
-    CrowdBase::Update();
-    if (IsNeedCenterUpdate())
-        UpdateCenterPoint();
-}
-
-void LevelMultiplicatorCrowdController::FixedUpdate() {
-    if (_isActive && !_crowdInputReader->IsDrag()) {
-        if (_isAutoRun)
-            MoveCrowd({});
-        else
-            StopMembers();
-    }
-    CheckGround();
-}
-
-void LevelMultiplicatorCrowdController::StartInput() {
-    _crowdInputReader->Initialize();
-    _crowdInputReader->OnDrag += Bind(this, &Self::OnDrag);
-    _crowdInputReader->OnPointerUpEvent += Bind(this, &Self::OnPointerUp);
-}
-
-void LevelMultiplicatorCrowdController::StopInput() {
-    _crowdInputReader->Dispose();
-    _crowdInputReader->OnDrag -= Bind(this, &Self::OnDrag);
-    _crowdInputReader->OnPointerUpEvent -= Bind(this, &Self::OnPointerUp);
-}
-
-void LevelMultiplicatorCrowdController::OnDrag(const NewInputInfo& info) {
-    if (_isActive && !_currentCharacters.empty())
-        MoveCrowd(info);
-}
-
-void LevelMultiplicatorCrowdController::OnPointerUp() {
-    if (_isActive && !_isAutoRun)
-        StopCharacters();
-}
-
 void LevelMultiplicatorCrowdController::StopCharacters() {
     StopMembers();
     MoveCrowdLead(MoveInfo::Stop());
 }
 
 void LevelMultiplicatorCrowdController::MoveCrowd(const NewInputInfo& info) {
-    _controlPoint->SetRotation(LookRotation({info.FrameDelta.x, 0, 1}));
-
-    MoveInfo move{.Velocity = {info.RealDelta.x * _sideSpeedLead, 0, _currentMoveSpeed * _moveSpeedLead}};
-    move.IsSlowDowning = VectorUtills::IsEquals(move.Velocity, Vector3());
-    if (!move.IsSlowDowning) {
-        move.Forward = Normalized(move.Velocity);
-        move.Forward.x = Clamp(move.Forward.x, -_moveSettings.XForwardBounds, _moveSettings.XForwardBounds);
-    }
+    MoveInfo move = Steer(info, {info.RealDelta.x * _sideSpeedLead, 0, CurrentMoveSpeed() * _moveSpeedLead});
     MoveCrowdLead(move);
 
     const Vector3 leadPosition = _crowdLead->Position();
