@@ -4,7 +4,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
-#include "framework/levels/CommonLevelsManager.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/animation/CharacterAnimatorController.h"
 #include "game/level/LevelBase.h"
@@ -33,9 +32,7 @@ void CharacterMovingController::Initialize() {
     _targetForward = Object().Forward();
     _character->OnTeamChanged.AddUnique(Bind(this, &CharacterMovingController::ApplyTeam));
     ApplyTeam(_character->GetCharacterTeam());
-    if (!CommonLevelsManager::HasInstance())
-        return;
-    if (const Ref<LevelBase> level = CommonLevelsManager::Instance()->GetCurrentLevel<LevelBase>())
+    if (const Ref<LevelBase> level = LevelBase::Current())
         _borders = {-level->MaxSideOffset(), level->MaxSideOffset()};
 }
 

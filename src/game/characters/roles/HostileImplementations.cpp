@@ -1,7 +1,6 @@
 #include "game/characters/roles/HostileImplementations.h"
 
 #include "framework/core/collections/ListUtills.h"
-#include "framework/levels/CommonLevelsManager.h"
 #include "game/characters/animation/CharacterAnimatorController.h"
 #include "game/characters/contacts/CharacterCollisionController.h"
 #include "game/characters/contacts/RecruitTriggerEntity.h"
@@ -17,7 +16,7 @@ namespace throng {
 namespace {
 
 Ref<RunningCharacter> FirstCrowdMember() {
-    const Ref<LevelBase> level = CommonLevelsManager::Instance()->GetCurrentLevel<LevelBase>();
+    const Ref<LevelBase> level = LevelBase::Current();
     if (!level || !level->CrowdController() || level->CrowdController()->CurrentCharacters().empty())
         return nullptr;
     return level->CrowdController()->CurrentCharacters().front();

@@ -1,0 +1,78 @@
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/characters/CharacterTest.h"
+#include "game/characters/looks/CharacterVisualController.h"
+#include "game/settings/CharacterColorSettings.h"
+#include "game/skins/SkinKinds.h"
+
+namespace throng {
+
+namespace {
+
+class Looks : public CharacterTest {
+protected:
+    static void Use(const std::string& skin) { Assets().Load<RewardSO>("Skins/" + skin).As<ISkinReward>()->Use(); }
+
+    static std::string WornAt(Ref<RunningCharacter> character, std::string_view point) {
+        std::string names;
+        for (const Ref<SceneObject>& object : character->Object().FindDescendant(point)->Children())
+            names += object->Name();
+        return names;
+    }
+
+    static std::string PaintOf(Ref<RunningCharacter> character) {
+        return character->Object().FindDescendant("Body")->GetComponent<Renderer>()->SharedMaterial()->Name();
+    }
+};
+
+TEST_F(Looks, ASetBringsAndTakesItsOwnThingsButLeavesThePlayersChoice) {
+    const auto member = Add("Member");
+    const auto neutral = Add("Neutral", {5, 0, 0});
+    const auto enemy = Add("Enemy", {-5, 0, 0});
+    Use("Colors/Green");
+    Use("Sets/King");
+    EXPECT_EQ(WornAt(member, "HatPoint"), "Crown(Clone)");
+    EXPECT_EQ(WornAt(member, "CloakPoint"), "Royal(Clone)");
+    EXPECT_TRUE(member->Object().FindDescendant("Costume")->IsActive());
+    EXPECT_EQ(PaintOf(member), "Purple");
+    EXPECT_EQ(PaintOf(neutral) + WornAt(neutral, "HatPoint"), "Neutral");
+    EXPECT_EQ(PaintOf(enemy) + WornAt(enemy, "HatPoint"), "Red");
+
+    Use("Hats/Cap");
+    Use("Sets/Classic");
+    EXPECT_EQ(WornAt(member, "HatPoint"), "Cap(Clone)");
+    EXPECT_EQ(WornAt(member, "CloakPoint"), "");
+    EXPECT_FALSE(member->Object().FindDescendant("Costume")->IsActive());
+    EXPECT_EQ(PaintOf(member), "Blue");
+}
+
+TEST_F(Looks, AChosenColourWinsOverTheSetsOnOldAndNewMembers) {
+    const auto earlier = Add("Member");
+    Use("Colors/Pink");
+    EXPECT_EQ(PaintOf(earlier), "Pink");
+    EXPECT_EQ(PaintOf(Add("Member", {3, 0, 0})), "Pink");
+}
+
+TEST_F(Looks, GlovesGoOnBothHandsAndReplaceTheOldPair) {
+    const auto member = Add("Member");
+    member->VisualController()->SetGloves();
+    Use("Gloves/Spiked");
+    member->VisualController()->SetGloves();
+    EXPECT_EQ(WornAt(member, "LeftHand"), "Spiked(Clone)");
+    EXPECT_EQ(WornAt(member, "RightHand"), "Spiked(Clone)");
+}
+
+TEST_F(Looks, EveryColourHasItsMaterialAndEffects) {
+    for (const EnumEntry& entry : EnumEntries<CharacterColorType>()) {
+        const auto type = static_cast<CharacterColorType>(entry.Value);
+        const CharacterColorInfo& color = CharacterColorSettings::Current().ColorByType(type);
+        const bool isComplete = color.MainMaterial && color.LandingParticle && color.SliceParticle &&
+                                color.GateSpawnParticle && color.StepParticle && color.JoinParticle &&
+                                color.HitParticles.size() == 2 && color.GetHitParticles.size() == 2;
+        EXPECT_EQ(isComplete, type != CharacterColorType::Storage) << entry.Name;
+    }
+}
+
+}  // namespace
+
+}  // namespace throng
