@@ -5,6 +5,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "framework/ads/AdvertisementManager.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
+#include "framework/services/rate/RateManager.h"
 #include "framework/startup/GameManager.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LocalStatisticsManager.h"
@@ -46,6 +47,7 @@ void ResultWinScreen::Show() {
     ResultScreenBase::Show();
     ShowFigures();
     _rewardButton->OnClick.AddUnique(Bind(this, &ResultWinScreen::OnRewardClicked));
+    RateManager::Instance().TryShowRatePopup();
 }
 
 void ResultWinScreen::Hide() {

@@ -81,8 +81,8 @@ TEST_F(LevelFlow, AWatchedVideoMultipliesTheWinAndLeadsOn) {
     ReachResult(true, 2);
     const float before = Coins();
     TapObject("Multiply");
-    ASSERT_TRUE(RunUntil([] { return IsOnScreen("PlaceholderAd/Close"); }, 30));
-    TapObject("PlaceholderAd/Close");
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("CloseAd"); }, 30));
+    TapObject("CloseAd");
     AwaitMenu();
     EXPECT_EQ(Coins() - before, 2 * Settings().WinReward->Amount() * Settings().AdRewardMultiplier());
 }
