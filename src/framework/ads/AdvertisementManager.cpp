@@ -122,14 +122,8 @@ void AdvertisementManager::ReportUnfinishedAd() {
     if (adType == AdType::None)
         return;
 
-    const Action<> report = Bind(this, [this, adType, placement = statistics.LastAdPlacement.Get()] {
-        AdShowed(adType, placement, false, false);
-    });
-    // Ads start in the loading scene, but analytics takes its configuration from the main one.
-    if (GameManager::HasInstance())
-        report();
-    else
-        DelayManager::Instance()->ExecuteCustomRoutine(&GameManager::HasInstance, report);
+    const std::string placement = statistics.LastAdPlacement.Get();
+    AdvertisementReports::WhenAnalyticsCanStart(Bind(this, [=, this] { AdShowed(adType, placement, false, false); }));
 }
 
 void AdvertisementManager::TrySpendValue(Action<bool> callback, float) {

@@ -3,8 +3,10 @@
 #include "framework/ads/AdvertisementManager.h"
 #include "framework/analytics/AnalyticsKeys.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/core/time/DelayManager.h"
 #include "framework/device/session/NetworkManager.h"
 #include "framework/levels/GameContainer.h"
+#include "framework/startup/GameManager.h"
 
 namespace throng::AdvertisementReports {
 
@@ -39,6 +41,13 @@ AnalyticsParameters CurrentLevelParameters() {
 }
 
 }  // namespace
+
+void WhenAnalyticsCanStart(Action<> report) {
+    if (GameManager::HasInstance())
+        report();
+    else
+        DelayManager::Instance()->ExecuteCustomRoutine(&GameManager::HasInstance, std::move(report));
+}
 
 void SendAvailable(AdType adType, const std::string& placement, bool isReady) {
     using namespace Ads::AdTryShowResult;

@@ -1,6 +1,7 @@
 #include "framework/ads/adapters/MediationAdvertisement.h"
 
 #include "engine/scene/Objects.h"
+#include "framework/ads/AdvertisementReports.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 
@@ -107,7 +108,7 @@ void MediationAdvertisement::HideBanner() {
 void MediationAdvertisement::OnRevenuePaid(const MediationSdk::AdInfo& ad) {
     if (ad.Revenue < 0)
         return;
-    AnalyticsManager::Instance().SendAdRevenue({
+    const AnalyticsAdRevenueInfo revenue{
         .AdUnitIdentifier = ad.AdUnitIdentifier,
         .Currency = "USD",
         .NetworkName = ad.NetworkName,
@@ -115,7 +116,9 @@ void MediationAdvertisement::OnRevenuePaid(const MediationSdk::AdInfo& ad) {
         .Location = _sdk->CountryCode(),
         .Placement = ad.Placement,
         .MediationNetworkType = MediationNetworkType::MediationSdk,
-    });
+    };
+    AdvertisementReports::WhenAnalyticsCanStart(
+        Unowned([revenue] { AnalyticsManager::Instance().SendAdRevenue(revenue); }));
 }
 
 }  // namespace throng
