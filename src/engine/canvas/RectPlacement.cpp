@@ -59,9 +59,11 @@ RectPlacement AuthoredPlacement::Resolve() const {
                             .AnchorMax = AnchorMax.value_or(preset.AnchorMax),
                             .Pivot = Pivot.value_or(preset.Pivot),
                             .Position = Position};
+    // Margins replace the size, which is often one that a template had before it was stretched.
+    const Vector2 stretchedDelta = Insets == Margins{} ? Size.value_or(Vector2(0)) : -Insets.Total();
     for (const int axis : {HorizontalAxis, VerticalAxis}) {
         if (placement.IsStretched(axis)) {
-            placement.SizeDelta[axis] = Size.value_or(Vector2())[axis] - Insets.Total()[axis];
+            placement.SizeDelta[axis] = stretchedDelta[axis];
             placement.Position[axis] += Insets.Min()[axis] - Insets.Total()[axis] * placement.Pivot[axis];
         } else if (Size) {
             placement.SizeDelta[axis] = (*Size)[axis];

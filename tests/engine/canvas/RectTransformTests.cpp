@@ -22,7 +22,7 @@ TEST_F(Rects, PresetsAndMarginsPlaceRectsInTheirParent) {
         components: {RectTransform: {size: [1000, 600]}}
         children:
           - {name: Corner, components: {RectTransform: {anchor: TopLeft, position: [40, -40], size: [200, 80]}}}
-          - {name: Inset, components: {RectTransform: {anchor: Stretch, margins: [10, 20, 30, 40]}}}
+          - {name: Inset, components: {RectTransform: {anchor: Stretch, size: 300, margins: [10, 20, 30, 40]}}}
           - {name: Bar, components: {RectTransform: {anchor: StretchBottom, size: [0, 50], margins: 100}}}
           - {name: Half, components: {RectTransform: {anchorMin: [0.5, 0], anchorMax: 1, pivot: 0, margins: 5}}})");
 
