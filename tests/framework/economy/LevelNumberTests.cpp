@@ -10,6 +10,7 @@ using LevelNumber = LevelsFixture;
 
 TEST_F(LevelNumber, GoesBackToItsPoolWithItsLevelAndOnlyWhileShown) {
     UseShippedAssets();
+    AddFile("Prefabs/CommonLevelsManager.prefab", "components: {CommonLevelsManager: {}}");
     Boot();
     const auto show = [](std::string_view text) {
         const auto object = PoolUtils::GetFromPool(Assets().Load<SceneObject>("Economy/LevelFloatingNumber"));
