@@ -6,6 +6,7 @@
 #include "framework/boot/BootTypes.h"
 #include "framework/camera/CameraRigTypes.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/demo/DemoTypes.h"
 #include "framework/device/DeviceTypes.h"
 #include "framework/economy/EconomyTypes.h"
 #include "framework/effects/EffectsTypes.h"
@@ -42,6 +43,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterIdleCardsTypes(types);
     RegisterServicesTypes(types);
     RegisterBootTypes(types);
+    RegisterDemoTypes(types);
 }
 
 }  // namespace throng

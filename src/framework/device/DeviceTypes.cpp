@@ -3,6 +3,8 @@
 #include "framework/device/links/DeepLinkHandler.h"
 #include "framework/device/links/SocialConfig.h"
 #include "framework/device/links/UrlConfig.h"
+#include "framework/device/notifications/NotificationInfo.h"
+#include "framework/device/notifications/NotificationManager.h"
 #include "framework/device/quality/DeviceSpecificSettingsStorage.h"
 #include "framework/device/quality/FpsCounterManager.h"
 #include "framework/device/quality/FpsTracker.h"
@@ -16,6 +18,7 @@ void RegisterDeviceTypes(TypeRegistry& types) {
     types.Add<DeepLinkHandler, SocialConfig, UrlConfig, LocationRemoteSettings>();
     types.Add<DeviceSpecificSettingsStorage, FpsCounterManager, FpsTracker>();
     types.Add<CharacterCountrySettings, CurvesStorage>();
+    types.Add<NotificationData, NotificationManager>();
 }
 
 }  // namespace throng

@@ -8,6 +8,11 @@
 #include "framework/effects/behaviours/ResetableElements.h"
 #include "framework/effects/behaviours/SetupBehaviours.h"
 #include "framework/effects/breakable/BreakableObject.h"
+#include "framework/effects/clickable/CommonClickableGameElement.h"
+#include "framework/effects/clickable/CommonClickableGameElementDragImplementation.h"
+#include "framework/effects/clickable/CommonClickableGameElementsController.h"
+#include "framework/effects/culling/CullingEntity.h"
+#include "framework/effects/culling/CustomCullingGroup.h"
 #include "framework/effects/models/BoundsContainer.h"
 #include "framework/effects/models/PrefabLightmapBakeData.h"
 #include "framework/effects/models/RagdollSkeletonConverter.h"
@@ -23,6 +28,9 @@ void RegisterEffectsTypes(TypeRegistry& types) {
               AutoDestroyGameObject, DontDestroyGameObject, BuildObjectsLinker, ImageColorResetableElement,
               ScaleResetableElement, SkinnedMeshRendererFixer, RagdollSkeletonConverter, BoundsContainer,
               PrefabLightmapBakeData, BreakableObjects::BreakableObject>();
+    types.Add<GoCullingEntity, RendererCullingEntity, DynamicCustomCullingGroup, StaticCustomCullingGroup,
+              CommonClickableGameElement, CommonClickableGameElementClickImplementation,
+              CommonClickableGameElementDragImplementation, CommonClickableGameElementsController>();
 }
 
 }  // namespace throng

@@ -18,11 +18,14 @@
 #include "framework/ui/elements/InvertedMaskImage.h"
 #include "framework/ui/elements/PingPongUiElement.h"
 #include "framework/ui/elements/ProgressUiElements.h"
+#include "framework/ui/joystick/CommonInputUiControllers.h"
+#include "framework/ui/joystick/CommonInputUiElement.h"
 #include "framework/ui/layout/AspectRatioAdjustableUiComponent.h"
 #include "framework/ui/layout/AutoResizeRectUiController.h"
 #include "framework/ui/layout/ImageScaler.h"
 #include "framework/ui/localization/LocalizationManager.h"
 #include "framework/ui/localization/LocalizedText.h"
+#include "framework/ui/markers/TransformWorldObjectConnector.h"
 #include "framework/ui/menus/AnimatedSettingsComponent.h"
 #include "framework/ui/menus/MenuPanel.h"
 #include "framework/ui/menus/PlayerNameSaver.h"
@@ -54,6 +57,7 @@
 #include "framework/ui/toasts/ToastNotificationPopup.h"
 #include "framework/ui/toasts/ToastPopup.h"
 #include "framework/ui/toasts/ToastUiElement.h"
+#include "framework/ui/tutorial/CommonTutorialMaskPopup.h"
 
 namespace throng {
 
@@ -78,6 +82,10 @@ void RegisterUiTypes(TypeRegistry& types) {
         SwitcherComplexSwitchableByInputImpl, AnimatedSettingsComponent, MenuPanelButton, MenuPanelPopupBase,
         PlayerNameSaver, Localization::LocalizationManager, Localization::LocalizedText>();
     types.Add<CustomContentSizeFitter, CustomScrollRect, DefaultScrollChild, ScrollContentController>();
+    types.Add<CommonInputUiElementDrag, CommonInputUiControllerFixed, CommonInputUiControllerFloating,
+              CommonInputUiControllerFloatingFixed, CommonTutorialMaskPopup, WorldObjectConnectorTransformTarget,
+              TransformWorldObjectConnector, TransformWorldObjectConnectorUiElement,
+              TransformWorldObjectConnectorUiController>();
 }
 
 }  // namespace throng

@@ -1,0 +1,35 @@
+#include "framework/effects/culling/CullingEntity.h"
+
+#include "engine/render/Renderer.h"
+#include "framework/effects/models/SkinnedMeshRendererUtils.h"
+
+namespace throng {
+
+void GoCullingEntity::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("go", _go);
+    fields("tryGetRendererRadius", _tryGetRendererRadius);
+    fields("radius", _radius);
+    fields("maxVisibleIndex", _maxVisibleIndex);
+}
+
+float GoCullingEntity::Radius() const {
+    const Ref<Renderer> renderer = _tryGetRendererRadius ? _go->GetComponent<Renderer>() : nullptr;
+    return renderer ? SkinnedMeshRendererUtils::GetMaxSize(*renderer) / 2 : _radius;
+}
+
+void RendererCullingEntity::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("renderer", _renderer);
+    fields("maxVisibleIndex", _maxVisibleIndex);
+}
+
+float RendererCullingEntity::Radius() const {
+    return SkinnedMeshRendererUtils::GetMaxSize(*_renderer) / 2;
+}
+
+void RendererCullingEntity::SetDistanceIndex(int index) {
+    _renderer->SetEnabled(index <= _maxVisibleIndex);
+}
+
+}  // namespace throng
