@@ -132,11 +132,12 @@ void CharacterMovingController::TurnTowards(Vector3 displacement) {
 }
 
 void CharacterMovingController::KeepWithinBorders() {
-    Vector3 position = Object().LocalPosition();
+    // In the world, because a recruit stays a child of the group that it waited in.
+    Vector3 position = Object().Position();
     if (!_borders.IsOutside(position.x))
         return;
     position.x = _borders.Clamp(position.x);
-    Object().SetLocalPosition(position);
+    Object().SetPosition(position);
     RefreshPhysicsPosition();
 }
 

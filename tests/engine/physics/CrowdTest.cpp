@@ -1,20 +1,11 @@
 #include "PhysicsTest.h"
-
-#include <sanitizer/allocator_interface.h>
+#include "support/Allocations.h"
 
 namespace throng {
 
 namespace {
 
 using Crowds = PhysicsTest;
-
-/// Counts every allocation of the process, Bullet's too.
-int AllocationCount() {
-    static int count = 0;
-    [[maybe_unused]] static const int installed = __sanitizer_install_malloc_and_free_hooks(
-        [](const volatile void*, std::size_t) { ++count; }, [](const volatile void*) {});
-    return count;
-}
 
 TEST_F(Crowds, APackedCrowdRunsLevelAndAllocatesNothing) {
     AddFile("Member.prefab", R"(

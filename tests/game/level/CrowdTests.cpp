@@ -1,0 +1,141 @@
+#include "engine/physics/Rigidbody.h"
+#include "framework/ui/texts/TextUniversal.h"
+#include "game/characters/CharacterMovingController.h"
+#include "game/characters/HealthComponent.h"
+#include "game/level/LevelsManager.h"
+#include "support/GameTest.h"
+
+namespace throng {
+
+namespace {
+
+using Steering = GameTest;
+using Membership = GameTest;
+using Gates = GameTest;
+
+TEST_F(Steering, HalfAScreenMovesHalfTheTrackAndSettles) {
+    BootTrack();
+    StartRunning();
+    GrowCrowdTo(12);
+    Steer(-270);
+    RunSeconds(1);
+    const float left = CrowdCenter().x;
+    Steer(270);
+    RunSeconds(0.4f);
+    const float right = CrowdCenter().x;
+    EXPECT_NEAR(right - left, 6, 0.4f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(CrowdCenter().x, right, 0.2f);
+}
+
+TEST_F(Steering, TheCrowdKeepsToTheRoadAndStopsWithTheFinger) {
+    BootTrack("- {template: Track/Recruits10, position: [1.5, 0, 1]}");
+    StartRunning();
+    GrowCrowdTo(20);
+    Steer(-500);
+    RunSeconds(0.3f);
+    Steer(530);
+    RunSeconds(0.6f);
+    EXPECT_LE(Crowd().CrowdLead()->Position().x, 1.1f * Level().MaxSideOffset() + 0.01f);
+    for (const Ref<RunningCharacter>& member : Crowd().CurrentCharacters())
+        EXPECT_LE(member->Object().Position().x, Level().MaxSideOffset() + 0.01f);
+
+    StopRunning();
+    RunSeconds(0.1f);
+    const float stoppedAt = CrowdCenter().z;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(CrowdCenter().z, stoppedAt, 0.05f);
+}
+
+TEST_F(Steering, MembersKeepUpWithTheirSlots) {
+    BootTrack();
+    StartRunning();
+    GrowCrowdTo(40);
+    RunSeconds(1.5f);
+    for (const CrowdElement& slot : Crowd().Formation().Elements()) {
+        if (slot.IsFree)
+            continue;
+        const Vector3 place = Crowd().CrowdLead()->Object().Position() + slot.PositionOfCenter;
+        EXPECT_LT(glm::distance(slot.Character->Object().Position(), place), 1.5f);
+    }
+}
+
+TEST_F(Membership, TouchingOneFigureRecruitsItsGroupWithOneHint) {
+    BootTrack("- {template: Track/Recruits10, position: [2.2, 0, 6]}");
+    int hints = 0;
+    LevelsManager::Instance()->OnGameInfo += Unowned([&hints] { ++hints; });
+    StartRunning();
+    ASSERT_TRUE(RunUntil([] { return Crowd().MemberCount() > 1; }, 2));
+    EXPECT_EQ(Crowd().MemberCount(), 11);
+    EXPECT_EQ(hints, 1);
+}
+
+TEST_F(Membership, TheDeadFreeTheirSlotsAndCannotReturn) {
+    BootTrack();
+    StartRunning();
+    GrowCrowdTo(4);
+    const Ref<RunningCharacter> victim = Crowd().CurrentCharacters()[1];
+    const Ref<CrowdElement> slot = victim->GetCrowdElement();
+    victim->KillCharacter(CharacterKillType::Splat);
+    Crowd().RecruitCharacter(*victim, false);
+    Crowd().RecruitCharacter(*Crowd().CurrentCharacters()[0], false);
+    EXPECT_EQ(Crowd().MemberCount(), 3);
+
+    GrowCrowdTo(4);
+    EXPECT_EQ(Crowd().CurrentCharacters().back()->GetCrowdElement(), slot);
+}
+
+TEST_F(Membership, AMemberBeyondTheLastSlotStillJoinsAndLeaves) {
+    BootTrack();
+    StartRunning();
+    const int slots = static_cast<int>(Crowd().Formation().Elements().size());
+    GrowCrowdTo(slots + 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Positions was end"));
+    EXPECT_FALSE(Crowd().CurrentCharacters().back()->GetCrowdElement());
+    Crowd().RemoveCharacters(1, true);
+    EXPECT_EQ(Crowd().MemberCount(), slots);
+    EXPECT_TRUE(std::ranges::none_of(Crowd().Formation().Elements(), &CrowdElement::IsFree));
+}
+
+TEST_F(Gates, EachKindChangesTheCrowdOnceAndTakesItsPairAlong) {
+    const struct {
+        const char* Fields;
+        const char* Text;
+        int MembersAfter;
+    } rows[] = {
+        {"count: 9", "+9", 10},
+        {"count: 3, isMultiply: true", "×3", 30},
+        {"count: 1, isMultiply: true", "×1", 30},
+        {"count: 4, isMultiply: true, isPositive: false", "/4", 7},
+        {"count: -2, isPositive: false", "-2", 5},
+        {"count: 0, isMultiply: true", "×0", 0},
+    };
+    std::string pieces;
+    for (int i = 0; i < std::ssize(rows); ++i)
+        pieces += fmt::format("- {{name: Row{0}, template: Track/GateRow, position: [0, 0, {1}], "
+                              "set: {{Left/Gate: {{{2}}}, Right/Gate: {{{2}}}}}}}\n",
+                              i, 6 + 7 * i, rows[i].Fields);
+    BootTrack(pieces);
+    // Straight down the middle, where both gates of a row are touched in the same step.
+    StartRunning();
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        const Ref<SceneObject> row = FindObject(fmt::format("Row{}", i));
+        EXPECT_EQ(row->GetComponentInChildren<TextUniversal>()->GetText(), rows[i].Text);
+        ASSERT_TRUE(RunUntil([&] { return !row->Find("Left")->IsActive(); }));
+        EXPECT_FALSE(row->Find("Right")->IsActive());
+        EXPECT_EQ(Crowd().MemberCount(), rows[i].MembersAfter) << rows[i].Text;
+    }
+}
+
+TEST_F(Gates, DividingByZeroIsReportedAndHarmless) {
+    BootTrack("- {template: Track/Gate, position: [0, 0, 5], "
+              "components: {Gate: {count: 0, isMultiply: true, isPositive: false}}}");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Divide by 0"));
+    StartRunning();
+    RunTo(7);
+    EXPECT_EQ(Crowd().MemberCount(), 1);
+}
+
+}  // namespace
+
+}  // namespace throng
