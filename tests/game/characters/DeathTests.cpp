@@ -59,10 +59,10 @@ TEST_F(Death, ADeathLayerKillsOnlyWhereThereIsNoGround) {
 
     const auto fallen = Add("Member", {25, 0, 0});
     EXPECT_FALSE(IsAlive(fallen));
-    const Ref<SceneObject> splat = FindObject("PaintSplat(Clone)");
+    const auto splat = FindComponent<ParticleSystem>();
     ASSERT_TRUE(splat);
-    EXPECT_NEAR(splat->Position().y, -0.29f, 0.001f);
-    EXPECT_EQ(splat->GetComponent<ParticleSystem>()->StartColor(), fallen->CharacterColor());
+    EXPECT_NEAR(splat->Object().Position().y, -0.29f, 0.001f);
+    EXPECT_EQ(splat->StartColor(), fallen->CharacterColor());
 }
 
 TEST_F(Death, CutsKillAndAreLimitedBySwingTimeAndCount) {

@@ -98,6 +98,7 @@ void LocalCharacterSlicer::Describe(Fields& fields) {
     fields("delayBetweenSlices", _delayBetweenSlices);
     fields("maxSliceCount", _maxSliceCount);
     fields("convertToRagdoll", _convertToRagdoll);
+    fields("partingSpeed", _partingSpeed);
     fields("bloodEffect", _bloodEffect);
     fields("prefubDirection", _prefubDirection);
     fields("alignPrefSize", _alignPrefSize);
@@ -118,6 +119,7 @@ void LocalCharacterSlicer::Slice(const Plane& plane, int sliceId, Action<const S
         return;
     _lastSliceTime = Time::Now();
     _sliceId = sliceId;
+    _sliceNormal = plane.Normal;
     SliceableCharacter::Slice(plane, sliceId, std::move(onFinished));
 }
 
@@ -136,8 +138,8 @@ void LocalCharacterSlicer::OnSliceFinished(const SliceResult& result) {
     if (_convertToRagdoll && !_isDead) {
         const auto animator = Object().GetComponentInChildren<Animator>();
         const Vector3 velocity = animator ? animator->Velocity() : Vector3();
-        ConvertToRagdoll(*result.Positive, velocity);
-        ConvertToRagdoll(*result.Negative, velocity);
+        ConvertToRagdoll(*result.Positive, velocity + _sliceNormal * _partingSpeed);
+        ConvertToRagdoll(*result.Negative, velocity - _sliceNormal * _partingSpeed);
     }
     --_maxSliceCount;
     SetDead();

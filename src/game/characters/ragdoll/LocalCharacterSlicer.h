@@ -37,6 +37,7 @@ private:
     float _delayBetweenSlices = 1;  ///< Seconds between cuts that carry no identifier.
     int _maxSliceCount = 3;         ///< Cuts left.
     bool _convertToRagdoll = true;
+    float _partingSpeed = 0;  ///< At which each half leaves the cut.
     Ref<EffectSpawner> _bloodEffect;
     Vector3 _prefubDirection = Axis::Up;   ///< The axis of the effect that is turned out of the cut.
     bool _alignPrefSize = false;           ///< Undoes the scale of the effect's parent.
@@ -46,6 +47,7 @@ private:
     Ref<SliceableMarker> _adderSliceable;
 
     int _sliceId = 0;
+    Vector3 _sliceNormal;
     double _lastSliceTime = std::numeric_limits<float>::lowest();
     double _bloodPauseEnd = 0;  ///< In real time.
     bool _isDead = false;
