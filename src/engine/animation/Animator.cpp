@@ -18,6 +18,15 @@ public:
 /// However long a frame is, a looping clip sends the events of no more cycles than this.
 constexpr double MaxEventCycles = 8;
 
+void SendEvent(SceneObject& object, const AnimationEvent& event) {
+    // By index, as a receiver may add components.
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        if (const Ref<AnimationEventReceiver> receiver =
+                dynamic_cast<AnimationEventReceiver*>(object.Components()[i].get()))
+            RunGuarded(object, [&] { receiver->OnAnimationEvent(event); });
+    }
+}
+
 }  // namespace
 
 void Animator::Describe(Fields& fields) {
@@ -186,10 +195,7 @@ void Animator::SendEvents(const AnimationClip& clip, double from, double to, boo
             const bool isPassed = phase <= to && (phase > from || (includesStart && phase == from));
             if (!isPassed || entry != _entryCount)
                 continue;
-            for (const auto& receiver : Object().GetComponents<AnimationEventReceiver>()) {
-                if (receiver)
-                    RunGuarded(Object(), [&] { receiver->OnAnimationEvent(event); });
-            }
+            SendEvent(Object(), event);
         }
     }
 }

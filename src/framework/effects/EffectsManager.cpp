@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/core/pools/OptimizedPoolManager.h"
 #include "framework/core/pools/PoolManager.h"
+#include "framework/core/time/MainGameMonoBehavour.h"
 #include "framework/effects/EffectSpawner.h"
 #include "framework/levels/GameContainer.h"
 
@@ -23,12 +24,17 @@ Ref<ParticleSystem> TakeCopy(const EffectSpawnInfo& info, Ref<SceneObject> spawn
         ->GetComponent<ParticleSystem>();
 }
 
+double NowFor(const EffectSpawnInfo& info) {
+    return info.IsUnscaled ? Time::RealNow() : Time::Now();
+}
+
 }  // namespace
 
-std::shared_ptr<SpawnedEffect> EffectsManager::PlayEffect(const EffectSpawnInfo& info,
-                                                          Ref<SceneObject> spawnTransform) {
-    if (!info.SourceEffect)
-        return nullptr;
+void EffectsManager::Initialize() {
+    MainGameMonoBehavour::Instance()->UpdateEvent += Bind(this, &EffectsManager::ReturnEndedEffects);
+}
+
+Ref<ParticleSystem> EffectsManager::PlayCopy(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform) const {
     const Ref<ParticleSystem> copy = TakeCopy(info, spawnTransform ? spawnTransform : DefaultTransform());
     const SceneObject& source = info.SourceEffect->Object();
     if (!info.UseSourceTransform)
@@ -38,11 +44,33 @@ std::shared_ptr<SpawnedEffect> EffectsManager::PlayEffect(const EffectSpawnInfo&
     copy->Object().SetActive(true);
     copy->Clear();
     copy->Play();
+    return copy;
+}
 
-    auto handle = std::make_shared<SpawnedEffect>(copy, info);
+std::shared_ptr<SpawnedEffect> EffectsManager::PlayEffect(const EffectSpawnInfo& info,
+                                                          Ref<SceneObject> spawnTransform) {
+    if (!info.SourceEffect)
+        return nullptr;
+    auto handle = std::make_shared<SpawnedEffect>(PlayCopy(info, spawnTransform), info);
     if (info.ShouldAutoDestroy)
         handle->DestroyEffect(false);
     return handle;
+}
+
+void EffectsManager::PlayAndForget(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform) {
+    if (!info.SourceEffect)
+        return;
+    const Ref<ParticleSystem> copy = PlayCopy(info, spawnTransform);
+    if (info.ShouldAutoDestroy)
+        _forgottenEffects.push_back({SpawnedEffect(copy, info), NowFor(info) + info.LifeTime});
+}
+
+void EffectsManager::ReturnEndedEffects() {
+    for (ForgottenEffect& forgotten : _forgottenEffects) {
+        if (NowFor(forgotten.Effect.SpawnInfo()) >= forgotten.EndTime)
+            DestroyEffect(forgotten.Effect);
+    }
+    std::erase_if(_forgottenEffects, [](const ForgottenEffect& forgotten) { return !forgotten.Effect.Effect(); });
 }
 
 Ref<SceneObject> EffectsManager::DefaultTransform() const {

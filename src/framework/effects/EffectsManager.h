@@ -11,11 +11,26 @@ class SceneObject;
 /// Plays pooled copies of particle effects.
 class EffectsManager : public Singleton<EffectsManager> {
 public:
+    void Initialize() override;
+
     /// Null when the record names no effect.
     std::shared_ptr<SpawnedEffect> PlayEffect(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform);
+    /// Gives no handle, and so allocates nothing: for what a whole crowd plays all the time.
+    void PlayAndForget(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform);
     void DestroyEffect(SpawnedEffect& effect) { effect.DestroyEffectImmediate(false); }
     /// Where effects go that do not follow their spawner.
     Ref<SceneObject> DefaultTransform() const;
+
+private:
+    struct ForgottenEffect {
+        SpawnedEffect Effect;
+        double EndTime = 0;  ///< On the effect's own clock.
+    };
+
+    Ref<ParticleSystem> PlayCopy(const EffectSpawnInfo& info, Ref<SceneObject> spawnTransform) const;
+    void ReturnEndedEffects();
+
+    std::vector<ForgottenEffect> _forgottenEffects;
 };
 
 namespace EffectsUtils {

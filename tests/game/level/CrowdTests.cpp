@@ -3,6 +3,7 @@
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/HealthComponent.h"
 #include "game/level/LevelsManager.h"
+#include "support/Allocations.h"
 #include "support/GameTest.h"
 
 namespace throng {
@@ -58,6 +59,16 @@ TEST_F(Steering, MembersKeepUpWithTheirSlots) {
         const Vector3 place = Crowd().CrowdLead()->Object().Position() + slot.PositionOfCenter;
         EXPECT_LT(glm::distance(slot.Character->Object().Position(), place), 1.5f);
     }
+}
+
+TEST_F(Steering, SteadyRunningAllocatesNothing) {
+    BootTrack("- {template: Track/GateRow, position: [0, 0, 49]}");
+    StartRunning();
+    GrowCrowdTo(20);
+    RunSeconds(4.2f);
+    const int before = AllocationCount();
+    RunSeconds(0.5f);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(Membership, TouchingOneFigureRecruitsItsGroupWithOneHint) {

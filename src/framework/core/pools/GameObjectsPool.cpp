@@ -22,7 +22,7 @@ void GameObjectsPool::Initialize(int count, bool whenEmpty) {
 
 Ref<SceneObject> GameObjectsPool::AvailableObject() {
     Ref<SceneObject> object;
-    for (; !object && !_availableObjects.empty(); _availableObjects.pop_front())
+    for (; !object && !_availableObjects.empty(); _availableObjects.erase(_availableObjects.begin()))
         object = _availableObjects.front();
     if (!object)
         object = CreateInstance();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-#include <deque>
+#include <vector>
 
 namespace throng {
 
@@ -25,7 +25,7 @@ private:
     Ref<SceneObject> CreateInstance();
 
     Ref<SceneObject> _targetObject;  ///< An inactive copy of the template, so that instances start inactive.
-    std::deque<Ref<SceneObject>> _availableObjects;
+    std::vector<Ref<SceneObject>> _availableObjects;
 };
 
 }  // namespace throng

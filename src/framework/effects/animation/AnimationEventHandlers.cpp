@@ -23,8 +23,8 @@ void AnimationEffectEventHandler::Describe(Fields& fields) {
 }
 
 void AnimationEffectEventHandler::EventHandled(const std::string& eventKey) {
-    if (const auto entry = _eventInfos.find(eventKey); entry != _eventInfos.end())
-        EffectsUtils::Spawn(entry->second);
+    if (const auto entry = _eventInfos.find(eventKey); entry != _eventInfos.end() && entry->second)
+        EffectsManager::Instance().PlayAndForget(entry->second->Info, entry->second->Object());
 }
 
 void AnimationKeysEventHandler::Describe(Fields& fields) {
