@@ -7,6 +7,7 @@
 #include "framework/economy/rewards/CurrencyRewards.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 #include "framework/startup/GameManager.h"
+#include "framework/ui/level/CommonLocationProgressUiElement.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/LocalStatisticsManager.h"
 #include "game/screens/GameScreen.h"
@@ -45,7 +46,7 @@ protected:
 
     /// The shipped win screen, with another number of wins between offers.
     void OfferVideoEvery(int wins) {
-        const std::string shipped = ReadFile(ShippedAssetsFolder() / "Screens/ResultWinScreen.prefab");
+        const std::string shipped = ReadFile(ShippedAssetsFolder() / "Screens/ResultWinScreen.prefab").value();
         AddFile("Screens/ShippedWinScreen.prefab", shipped);
         AddFile("Screens/ResultWinScreen.prefab",
                 fmt::format("extends: Screens/ShippedWinScreen\n"
@@ -72,17 +73,24 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
 
     EXPECT_EQ(Coins(), expected);
     EXPECT_EQ(Settings().WinReward->RewardMultiplier(), 1);
+    QuitAndRestart();
+    OpenMenu();
+    EXPECT_EQ(Coins(), expected);
     EXPECT_EQ(LevelBase::Current()->LevelNumber(), 2);
 }
 
-TEST_F(LevelFlow, AWatchedVideoMultipliesTheWinAndLeadsOn) {
+TEST_F(LevelFlow, OnlyAVideoWatchedToItsEndMultipliesTheWinAndLeadsOn) {
     OfferVideoEvery(1);
     BootToMenu();
     ReachResult(true, 2);
     const float before = Coins();
     TapObject("Multiply");
-    ASSERT_TRUE(RunUntil([] { return IsOnScreen("CloseAd"); }, 30));
-    TapObject("CloseAd");
+    RunSeconds(1);
+    TapObject("RewardedAd/CloseAd");
+    RunSeconds(1);
+    EXPECT_EQ(Coins(), before);
+
+    TapObject("Multiply");
     AwaitMenu();
     EXPECT_EQ(Coins() - before, 2 * Settings().WinReward->Amount() * Settings().AdRewardMultiplier());
 }
@@ -166,6 +174,31 @@ TEST_F(LevelFlow, TheNumberPlateWidensOnceForALongNumber) {
         RunSeconds(0.5f);
         EXPECT_EQ(plate->Size().x, designed + static_cast<float>(growth)) << wins;
     }
+}
+
+TEST_F(LevelFlow, TheMenuMarksThePlayersPlaceAndShrinksALongLocation) {
+    const std::string level = "{name: Any, levelPrefabAsset: Levels/Tutorial1}";
+    AddFile("Configs/Locations.asset",
+            fmt::format("type: CommonLocationsSettings\nlocationInfos: [{{levelInfos: [{}]}}, {{levelInfos: [{}]}}]",
+                        fmt::join(std::vector(10, level), ", "), level));
+    BootToMenu();
+    const auto marksAt = [this](int levelIndex) {
+        StatisticsManager::Instance().CurrentLocationLevelIndex.Set(levelIndex);
+        StartRun();
+        LevelsManager::Instance()->CreateLevel();
+        RunSeconds(0.5f);
+        return FindUiObject("Marks")->GetComponentsInChildren<CommonLocationProgressUiElement>();
+    };
+
+    const auto marks = marksAt(2);
+    ASSERT_EQ(marks.size(), 10u);
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_EQ(marks[index]->Object().FindDescendant("Pointer")->IsActive(), index == 2);
+        EXPECT_FLOAT_EQ(marks[index]->Object().LocalScale().x, 0.92f);
+    }
+    const auto nextMarks = marksAt(10);
+    ASSERT_EQ(nextMarks.size(), 1u);
+    EXPECT_EQ(nextMarks[0]->Object().LocalScale().x, 1);
 }
 
 TEST_F(LevelFlow, TheTransitionCallsBackOnceCoveredAndLeaves) {
