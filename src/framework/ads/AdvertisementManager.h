@@ -8,7 +8,6 @@
 #include "framework/ui/UiAdvertisement.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace throng {
