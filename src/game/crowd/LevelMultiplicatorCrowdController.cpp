@@ -163,6 +163,12 @@ void LevelMultiplicatorCrowdController::RemoveCharacters(int count, bool shouldS
         _crowdCounter->ShowChangeCrowdCountEffect(-count);
 }
 
+void LevelMultiplicatorCrowdController::BringLeadUpTo(const RunningCharacter& member) {
+    const float z = member.Object().Position().z - member.GetCharacterMovingController()->PositionOfCenter().z;
+    if (IsMember(member) && z > _crowdLead->Position().z)
+        _crowdLead->SetPosition(VectorUtills::SetZ(_crowdLead->Position(), z));
+}
+
 void LevelMultiplicatorCrowdController::SetFightMode(bool isActive) {
     _level->GetCameraController()->SetNewCameraInfo(isActive ? CameraTypes::Fight : CameraTypes::Crowd);
     // A change of preset forgets the distance that keeps a large crowd in view.

@@ -30,6 +30,8 @@ public:
     /// Takes the newest members first.
     void RemoveCharacters(int count, bool shouldShowEffect);
 
+    /// Moves the lead on, if need be, so that a member that has been carried ahead does not run back to its slot.
+    void BringLeadUpTo(const RunningCharacter& member);
     void SetFightMode(bool isActive);
     void SetUniteMode(bool isActive);
     /// Whether it can be steered.

@@ -4,6 +4,7 @@
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/HealthComponent.h"
 #include "game/characters/RunningCharacter.h"
+#include "game/crowd/LevelMultiplicatorCrowdController.h"
 
 namespace throng {
 
@@ -64,6 +65,9 @@ void MovementTriggerBase::FinishMove(RunningCharacter& character) {
     if (character.GetHealthComponent()->IsAlive())
         character.SwitchCharacterAvailability(true, CharacterActivityType::Move);
     SetAnimation(false, character);
+    // The lead stands still while the finger is up, and would draw a jumper back into the pit that it has cleared.
+    if (const auto crowd = LevelMultiplicatorCrowdController::Current())
+        crowd->BringLeadUpTo(character);
 }
 
 void MovementTriggerBase::RecalculateBezierPoints(Vector3 source) {

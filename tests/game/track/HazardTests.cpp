@@ -1,0 +1,121 @@
+#include "TrackTest.h"
+
+namespace throng {
+
+namespace {
+
+/// What a player sees of a death.
+enum class Death { None, Splat, Limp, Thrown, Cut };
+
+Death DeathOf(const RunningCharacter& member) {
+    const Ref<HealthComponent> health = member.GetHealthComponent();
+    if (health->IsAlive())
+        return Death::None;
+    if (health->CharacterSlicerSampleFast()->IsDead())
+        return Death::Cut;
+    if (!member.Object().IsActiveSelf())
+        return Death::Splat;
+    return health->LastDamageInfo().ForceMultiplier > 0 ? Death::Thrown : Death::Limp;
+}
+
+struct Hazard {
+    std::string Piece;
+    Death Kind;
+    bool HarmsBoosted = false;
+    std::string Keys = "";  ///< Overrides that keep a moving piece in the crowd's way.
+};
+
+void PrintTo(const Hazard& hazard, std::ostream* out) {
+    *out << hazard.Piece;
+}
+
+class Hazards : public TrackTest, public testing::WithParamInterface<Hazard> {
+protected:
+    /// Runs a crowd straight through the piece, and gives the deaths.
+    std::vector<Death> RunThrough(bool isBoosted) {
+        BootPiece(GetParam().Piece, GetParam().Keys);
+        const CrowdBase::Members members = SetOff(20);
+        if (isBoosted)
+            Level().ActivateBoost(10);
+        RunPast(PieceZ + 14);
+
+        std::vector<Death> deaths;
+        for (const Ref<RunningCharacter>& member : members) {
+            if (const Death death = DeathOf(*member); death != Death::None)
+                deaths.push_back(death);
+        }
+        EXPECT_EQ(Crowd().MemberCount(), 20 - std::ssize(deaths));
+        return deaths;
+    }
+};
+
+TEST_P(Hazards, KillInTheirOwnWay) {
+    const std::vector<Death> deaths = RunThrough(/*isBoosted=*/false);
+    EXPECT_THAT(deaths, testing::Contains(GetParam().Kind));
+}
+
+TEST_P(Hazards, SpareABoostedCrowdOrNot) {
+    EXPECT_EQ(!RunThrough(/*isBoosted=*/true).empty(), GetParam().HarmsBoosted);
+}
+
+const std::vector<Hazard> AllHazards{
+    {"Spikes", Death::Splat},
+    {"Door", Death::Splat},
+    {"BrickRow", Death::Limp},
+    {"MovingWall", Death::Limp, false, "components: {MovingWall: {offset: 0.5}}"},
+    {"Saw", Death::Cut},
+    {"MovingSaw", Death::Cut, false, "set: {From: {position: [-1, 0, 0]}, To: {position: [1, 0, 0]}}"},
+    {"Blades", Death::Cut},
+    {"AxePendulum", Death::Cut, false, "set: {Arm/Pendulum: {angle: 15}}"},
+    {"BallPendulum", Death::Thrown, false, "components: {PendulumWithDelayed: {angle: 15}}"},
+    {"PunchingGlove", Death::Thrown, false, "components: {BoxingGlove: {punchDuration: 5, delayBetweenPunches: 0.5}}"},
+    {"Gun", Death::Thrown},
+    {"SideGun", Death::Thrown},
+    {"Bomb", Death::Thrown, true, "components: {BombTrigger: {delayExplosion: 0.2}}"},
+    {"Pit", Death::Splat, true},
+    {"Enemies5", Death::Splat, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Track, Hazards, testing::ValuesIn(AllHazards), testing::PrintToStringParamName());
+
+/// A piece with a safe way through, straight ahead.
+struct Passage {
+    std::string Piece;
+    std::string Keys = "";
+};
+
+void PrintTo(const Passage& passage, std::ostream* out) {
+    *out << passage.Piece;
+}
+
+class Passages : public TrackTest, public testing::WithParamInterface<Passage> {};
+
+TEST_P(Passages, LetASmallCrowdThroughUnharmed) {
+    BootPiece(GetParam().Piece, GetParam().Keys);
+    const CrowdBase::Members members = SetOff(12);
+    RunPast(PieceZ + 22);
+
+    EXPECT_EQ(Crowd().MemberCount(), 12);
+    for (const Ref<RunningCharacter>& member : members)
+        EXPECT_LT(glm::distance(member->Object().Position(), CrowdCenter()), 2.5f);
+    EXPECT_NEAR(CrowdCenter().y, 0, 0.1f);
+}
+
+const std::vector<Passage> AllPassages{
+    {"ButtonDoor"},
+    {"ButtonWall"},
+    {"BridgePit"},
+    {"JumpPit"},
+    {"WideJump"},
+    {"Slide"},
+    {"Crate"},
+    {"Barrel"},
+    {"MovingPlatform", "set: {From: {position: [-1, 0, 5]}, To: {position: [1, 0, 5]}}"},
+    {"MovingWall", "set: {From: {position: [-0.5, 0, 0]}, To: {position: [0.5, 0, 0]}}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Track, Passages, testing::ValuesIn(AllPassages), testing::PrintToStringParamName());
+
+}  // namespace
+
+}  // namespace throng
