@@ -41,6 +41,7 @@ void LevelMultiplicatorCrowdController::Describe(Fields& fields) {
     fields("hitWallLayers", _hitWallLayers);
     fields("hitCharacterLayers", _hitCharacterLayers);
     fields("raycastDistance", _raycastDistance);
+    fields("raycastHeight", _raycastHeight);
     fields("characterPrefab", _characterPrefab);
     fields("crowdSpawnRoot", _crowdSpawnRoot);
     fields("startCharacterCount", _startCharacterCount);
@@ -225,7 +226,7 @@ Vector3 LevelMultiplicatorCrowdController::GetCrowdVelocity(RunningCharacter& me
 }
 
 bool LevelMultiplicatorCrowdController::IsBlocked(Vector3 position, Vector3 direction) const {
-    const Ray way{position, direction};
+    const Ray way{position + Axis::Up * _raycastHeight, direction};
     if (Physics::Raycast(way, _raycastDistance, _hitWallLayers))
         return true;
     const std::optional<RaycastHit> hit = Physics::Raycast(way, _raycastDistance, _hitCharacterLayers);

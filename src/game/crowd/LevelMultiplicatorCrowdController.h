@@ -61,6 +61,7 @@ private:
     LayerMask _hitWallLayers;
     LayerMask _hitCharacterLayers;
     float _raycastDistance = 0;
+    float _raycastHeight = 0.5f;  ///< At the feet, a probe would pass under the round end of a member.
 
     CrowdFormation _formation;
     Ref<RunningCharacter> _characterPrefab;

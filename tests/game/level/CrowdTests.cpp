@@ -61,6 +61,23 @@ TEST_F(Steering, MembersKeepUpWithTheirSlots) {
     }
 }
 
+TEST_F(Steering, AWallHoldsMembersBackSidewaysButNotForwards) {
+    BootTrack("- {name: Wall, layer: Wall, position: [2.5, 1, 15], components: {BoxCollider: {size: [1, 2, 30]}}}");
+    StartRunning();
+    GrowCrowdTo(12);
+    for (float pixels = 0; pixels < 360; pixels += 10)
+        Steer(pixels);
+    RunSeconds(1);
+    EXPECT_TRUE(std::ranges::any_of(Crowd().CurrentCharacters(), [](const auto& member) { return member->IsStuck; }));
+    for (const Ref<RunningCharacter>& member : Crowd().CurrentCharacters()) {
+        EXPECT_LT(member->Object().Position().x, 2);
+        EXPECT_NEAR(member->Object().Position().z, Crowd().CrowdLead()->Position().z, 3);
+    }
+
+    RunTo(38);
+    EXPECT_NEAR(CrowdCenter().x, Crowd().CrowdLead()->Position().x, 0.5f);
+}
+
 TEST_F(Steering, SteadyRunningAllocatesNothing) {
     BootTrack("- {template: Track/GateRow, position: [0, 0, 49]}");
     StartRunning();
