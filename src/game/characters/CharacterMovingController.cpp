@@ -122,6 +122,9 @@ void CharacterMovingController::Update() {
 }
 
 void CharacterMovingController::TurnTowards(Vector3 displacement) {
+    // Settling on to the road is no direction to face: in one long frame it would lay the figure on its nose.
+    if (!_moveTweener)
+        displacement.y = 0;
     _targetForward = displacement;
     if (glm::length(displacement) < SmallestStep)
         return;

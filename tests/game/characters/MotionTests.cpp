@@ -9,6 +9,13 @@ namespace {
 
 using Motion = CharacterTest;
 
+TEST_F(Motion, AMemberThatDropsInLongFramesStaysUpright) {
+    const auto member = Add("Member", {0, 0.5f, 0});
+    for (int frame = 0; frame < 8; ++frame)
+        Engine::Current().RunFrame(0.1f);
+    EXPECT_NEAR(member->GetCharacterMovingController()->RotationTransform()->Up().y, 1, 0.001f);
+}
+
 TEST_F(Motion, AMemberFacesItsWayStaysWithinTheBordersAndKeepsItsFacingAtRest) {
     const auto member = Add("Member", {8, 0, 0});
     CharacterMovingController& mover = *member->GetCharacterMovingController();
