@@ -61,8 +61,9 @@ TEST_P(Hazards, SpareABoostedCrowdOrNot) {
 const std::vector<Hazard> AllHazards{
     {"Spikes", Death::Splat},
     {"Door", Death::Splat},
-    {"BrickRow", Death::Limp},
-    {"MovingWall", Death::Limp, false, "components: {MovingWall: {offset: 0.5}}"},
+    {"BrickWall", Death::Limp},
+    {"BrickRow", Death::Splat},
+    {"MovingWall", Death::Splat, false, "components: {MovingWall: {offset: 0.5}}"},
     {"Saw", Death::Cut},
     {"MovingSaw", Death::Cut, false, "set: {From: {position: [-1, 0, 0]}, To: {position: [1, 0, 0]}}"},
     {"Blades", Death::Cut},
