@@ -4,6 +4,9 @@
 #include "engine/scene/Random.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/SfxAudioSystem.h"
+#include "framework/camera/CameraController.h"
+#include "framework/effects/EffectSpawner.h"
+#include "framework/effects/EffectsManager.h"
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/RunningCharacter.h"
 #include "game/characters/animation/CharacterAnimatorController.h"
@@ -124,6 +127,19 @@ BezierDataInfo FinishControllerBase::SetupAsLine(BezierDataInfo data, const Runn
     const Vector3 side = Normalized(glm::cross(data.Point3 - data.Point1, Axis::Up));
     data.Point2 = (data.Point1 + data.Point3) / 2.0f + side * xOffset;
     return data;
+}
+
+void FinishControllerBase::Follow(Ref<SceneObject> target, std::string_view cameraType, Action<> callback) const {
+    CameraController& camera = *_level->GetCameraController();
+    camera.SetCurrentTarget(target);
+    camera.SetNewCameraInfo(cameraType, std::move(callback));
+}
+
+void FinishControllerBase::SpawnAt(Ref<EffectSpawner> spawner, Vector3 position) {
+    if (!spawner)
+        return;
+    spawner->Object().SetPosition(position);
+    EffectsUtils::Spawn(spawner);
 }
 
 }  // namespace throng

@@ -10,6 +10,7 @@ namespace throng {
 
 class AudioSystemUnit;
 class BonusControllerBase;
+class EffectSpawner;
 class LevelBase;
 class RunningCharacter;
 struct BossLevelInfo;
@@ -49,6 +50,11 @@ protected:
     virtual MoveDataInfo RefreshCharacterMoveInfo(MoveDataInfo info) { return info; }
     /// A level curve from the character to the end of `data`, bent sideways by `xOffset`.
     static BezierDataInfo SetupAsLine(BezierDataInfo data, const RunningCharacter& character, float xOffset);
+
+    /// Turns the level's camera on the target with that preset, and calls back when the blend has ended.
+    void Follow(Ref<SceneObject> target, std::string_view cameraType, Action<> callback = nullptr) const;
+    /// Moves the spawner there first. It may be null.
+    static void SpawnAt(Ref<EffectSpawner> spawner, Vector3 position);
 
     Ref<LevelBase> Level() const { return _level; }
     Ref<BonusControllerBase> FinishBonusController() const { return _finishBonusController; }

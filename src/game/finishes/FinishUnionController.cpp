@@ -4,7 +4,6 @@
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/SfxAudioSystem.h"
 #include "framework/effects/EffectSpawner.h"
-#include "framework/effects/EffectsManager.h"
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/RunningCharacter.h"
 #include "game/characters/looks/CharacterVisualController.h"
@@ -13,17 +12,6 @@
 #include "game/level/LevelBase.h"
 
 namespace throng {
-
-namespace {
-
-void SpawnAt(Ref<EffectSpawner> spawner, Vector3 position) {
-    if (!spawner)
-        return;
-    spawner->Object().SetPosition(position);
-    EffectsUtils::Spawn(spawner);
-}
-
-}  // namespace
 
 void FinishUnionController::Describe(Fields& fields) {
     FinishControllerBase::Describe(fields);
@@ -65,11 +53,6 @@ FinishControllerBase::MoveDataInfo FinishUnionController::SetupDefaultMoveInfo(R
         return FinishControllerBase::SetupDefaultMoveInfo(character);
     BezierDataInfo data = BezierMoveData();
     data.Point3 = FinalPoint()->Position();
-    return TargetMoveInfo(data, character);
-}
-
-FinishControllerBase::MoveDataInfo FinishUnionController::TargetMoveInfo(const BezierDataInfo& data,
-                                                                         const RunningCharacter& character) const {
     return {SetupAsLine(data, character, 0), _targetCharacterMovingTime, _targetCharacterMovingPercentage};
 }
 

@@ -6,8 +6,6 @@
 
 namespace throng {
 
-class EffectSpawner;
-
 /// A finish in which everyone merges into the first finisher, which grows. What it then does is up to a subclass.
 class FinishUnionController : public FinishControllerBase {
 public:
@@ -23,15 +21,13 @@ protected:
     void OnCharacterFinishMovePath(RunningCharacter& character) override;
     MoveDataInfo SetupDefaultMoveInfo(RunningCharacter& character) override;
     MoveDataInfo RefreshCharacterMoveInfo(MoveDataInfo info) override;
-
-    /// The target's move along a straight line to the end of that curve.
-    MoveDataInfo TargetMoveInfo(const BezierDataInfo& data, const RunningCharacter& character) const;
+    /// Everyone has merged into the target, which may itself still be on its way.
+    virtual void CompleteUnion();
 
 private:
     void AdoptTarget(RunningCharacter& character);
     void SetGrowth(float scalePerCharacter);
     void Merge(RunningCharacter& character);
-    void CompleteUnion();
 
     Ref<SceneObject> _finalPoint;
     float _targetCharacterMovingTime = 0;

@@ -7,11 +7,11 @@
 #include "framework/effects/EffectSpawner.h"
 #include "framework/effects/animation/AnimationEventHandlers.h"
 #include "framework/idle/IdleCard.h"
+#include "framework/idle/IdleConfig.h"
 #include "framework/levels/GameContainer.h"
 #include "game/characters/HealthComponent.h"
 #include "game/characters/RunningCharacter.h"
 #include "game/characters/animation/CharacterAnimationEventsHandler.h"
-#include "game/settings/IdleTypes.h"
 
 #include <algorithm>
 
