@@ -15,6 +15,7 @@
 #include "framework/levels/LevelsTypes.h"
 #include "framework/samples/FrameworkSamplesTypes.h"
 #include "framework/services/ServicesTypes.h"
+#include "framework/shop/ShopTypes.h"
 #include "framework/skins/SkinOwnershipTypes.h"
 #include "framework/skins/looks/SkinLooksTypes.h"
 #include "framework/startup/StartupTypes.h"
@@ -41,6 +42,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterSkinOwnershipTypes(types);
     RegisterSkinLooksTypes(types);
     RegisterIdleCardsTypes(types);
+    RegisterShopTypes(types);
     RegisterServicesTypes(types);
     RegisterBootTypes(types);
     RegisterDemoTypes(types);

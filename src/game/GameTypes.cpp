@@ -7,6 +7,7 @@
 #include "game/level/GameLevelTypes.h"
 #include "game/screens/GameScreensTypes.h"
 #include "game/settings/SettingsTypes.h"
+#include "game/shop/GameShopTypes.h"
 #include "game/skins/SkinKindsTypes.h"
 #include "game/startup/GameStartupTypes.h"
 #include "game/track/TrackTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFinishesTypes(types);
     RegisterGameLevelTypes(types);
     RegisterHudTypes(types);
+    RegisterGameShopTypes(types);
     RegisterGameScreensTypes(types);
     RegisterGameStartupTypes(types);
 }

@@ -1,11 +1,13 @@
 #include "framework/demo/DemoTypes.h"
 
 #include "framework/demo/playground/Playground.h"
+#include "framework/demo/skins/ExampleSkins.h"
 
 namespace throng {
 
 void RegisterDemoTypes(TypeRegistry& types) {
     types.Add<Playground, PlaygroundLevel, PlaygroundScreen>();
+    types.Add<ExampleSkinReward, ExampleSkinShopButton, ExampleSkinShopSection>();
 }
 
 }  // namespace throng
