@@ -50,6 +50,7 @@ public:
     /// Quits, and starts the game again over the same save folder.
     void Restart();
 
+    std::uint64_t Seed() const { return _options.Seed; }
     SimulatedDevice& GetDevice() { return *_device; }
 
 private:

@@ -3,8 +3,11 @@
 #include "engine/scene/Guard.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
+#include "playtest/player/Playthrough.h"
 
 #include <CLI/CLI.hpp>
+
+#include <map>
 
 namespace throng {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 struct Options {
     SessionOptions Session;
     std::filesystem::path ScriptFile;
+    PlaythroughOptions Playthrough;
+    std::filesystem::path ReportFile;
+    bool HasPlayer = false;
     bool ChecksAssets = false;
     bool IsVerbose = false;
 
@@ -25,6 +31,23 @@ struct Options {
         parser.add_option("--script", ScriptFile, "The steps to play; see docs/playtest.md")->type_name("FILE");
         parser.add_flag("--check-assets", ChecksAssets, "Load every data file and print every error");
         parser.add_flag("--verbose", IsVerbose, "Print the whole log, not only warnings and errors");
+        AddPlayerTo(parser);
+    }
+
+    void AddPlayerTo(CLI::App& parser) {
+        const std::map<std::string, PlayerKind> kinds{
+            {"good", PlayerKind::Good}, {"bad", PlayerKind::Bad}, {"random", PlayerKind::Random}};
+        const auto setKind = [this, kinds](const std::string& name) { Playthrough.Kind = kinds.at(name); };
+        for (CLI::Option* option : {
+                 parser.add_option_function<std::string>("--player", setKind, "Who plays; good by default")
+                     ->check(CLI::IsMember(kinds)),
+                 parser.add_option("--levels", Playthrough.Attempts, "How many attempts to play; 1 by default")
+                     ->type_name("N")
+                     ->check(CLI::PositiveNumber.description("")),
+                 parser.add_option("--level", Playthrough.FirstLevel, "The level to start at")->type_name("NAME"),
+                 parser.add_option("--report", ReportFile, "Where to write the results as JSON")->type_name("FILE"),
+             })
+            option->excludes("--script")->each([this](const std::string&) { HasPlayer = true; });
     }
 };
 
@@ -36,19 +59,42 @@ void CheckAssets(const SessionOptions& options) {
     fmt::print("Checked {} assets\n", Assets().Names().size());
 }
 
-void Play(const SessionOptions& options, const std::optional<Script>& script) {
+void ShootFailure(Session& session) {
+    RunGuarded("the shot of the failure", [&] { session.Shot("failure"); });
+}
+
+void PlayScript(const SessionOptions& options, const Script& script) {
     Session session(options);
-    if (!script) {
-        session.Wait(1);
-        session.Shot("scene");
-    } else {
-        try {
-            script->Play(session);
-        } catch (const DataError&) {
-            RunGuarded("the shot of the failure", [&] { session.Shot("failure"); });
-            throw;
-        }
+    try {
+        script.Play(session);
+    } catch (const DataError&) {
+        ShootFailure(session);
+        throw;
     }
+    session.Quit();
+}
+
+/// The report is written even if the game stalls.
+void PlayLevels(const Options& options, const int& errorCount) {
+    Session session(options.Session);
+    Playthrough playthrough(session, options.Playthrough);
+    playthrough.OnAttemptEnded = [](const Attempt& attempt) { fmt::print("{}\n", Summarize(attempt)); };
+    try {
+        playthrough.Play();
+        session.Quit();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        ShootFailure(session);
+    }
+    fmt::print("State hash {}, {} errors\n", playthrough.StateHash(), errorCount);
+    if (!options.ReportFile.empty())
+        WriteFile(options.ReportFile, ReportJson(playthrough.Attempts(), errorCount, playthrough.StateHash()));
+}
+
+void ShowScene(const SessionOptions& options) {
+    Session session(options);
+    session.Wait(1);
+    session.Shot("scene");
     session.Quit();
 }
 
@@ -75,8 +121,12 @@ int Run(int argc, char** argv) {
         }
         if (options.ChecksAssets)
             CheckAssets(options.Session);
-        if (script || !options.ChecksAssets)
-            Play(options.Session, script);
+        if (script)
+            PlayScript(options.Session, *script);
+        else if (options.HasPlayer)
+            PlayLevels(options, errorCount);
+        else if (!options.ChecksAssets)
+            ShowScene(options.Session);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
     } catch (const std::exception& error) {

@@ -19,6 +19,7 @@ public:
     void SetGateText();
     /// How many members a crowd of that size gains here; a loss is negative.
     int CountChange(int memberCount) const;
+    Ref<Gate> PairGate() const { return _pairGate; }
 
 private:
     void Start() override;

@@ -21,6 +21,7 @@ class BoostTrigger : public BonusTrigger {
 public:
     void Describe(Fields& fields) override;
     void PlayerTeamTrigger(RunningCharacter& character) override;
+    float BoostDuration() const { return _boostDuration; }
 
 private:
     float _boostDuration = 0;

@@ -27,6 +27,7 @@ class ActivateButton : public ButtonTriggerBase {
 public:
     void Describe(Fields& fields) override;
     void PlayerTeamTrigger(RunningCharacter& character) override;
+    const std::vector<Ref<ObstacleBase>>& Obstacles() const { return _obstacles; }
 
 private:
     std::vector<Ref<ObstacleBase>> _obstacles;
@@ -37,6 +38,7 @@ class DestroyButton : public ButtonTriggerBase {
 public:
     void Describe(Fields& fields) override;
     void PlayerTeamTrigger(RunningCharacter& character) override;
+    const std::vector<Ref<CollisionDestroyableObject>>& DestroyableObjects() const { return _destroyableObjects; }
 
 private:
     std::vector<Ref<CollisionDestroyableObject>> _destroyableObjects;

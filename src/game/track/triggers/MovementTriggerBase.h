@@ -16,6 +16,8 @@ public:
 
     /// Whether anybody is on the way.
     bool IsMoving() const { return !_moves.empty(); }
+    /// Where along the track it sets them down.
+    float EndZ() const { return _modelPoint->Position().z + _finalPointDistanceFromModel; }
     void RecalculateBezierPoints() { RecalculateBezierPoints(_bezierData.Point1->Position()); }
 
 protected:

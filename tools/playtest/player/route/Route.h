@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/player/route/Forecast.h"
+
+#include <vector>
+
+namespace throng {
+
+class LevelBase;
+
+/// The way that a player means to steer over the next seconds, in legs of equal time.
+struct Route {
+    static constexpr int LegFrames = 2 * TickFrames;
+
+    struct Leg {
+        float EndX = 0;
+        bool IsWait = false;
+    };
+
+    float StartX = 0;
+    std::vector<Leg> Legs;
+
+    float XAt(int frame) const;
+    bool WaitsAt(int frame) const;
+};
+
+struct RouteWish {
+    bool SeeksRuin = false;
+    bool MayWait = true;
+};
+
+/// Tries the lanes of the next 40 m, and the waits before whatever moves, on an imagined crowd. The best route ends
+/// with the most members and prizes for the least risk and effort.
+Route PlanRoute(const LevelBase& level, const Lookout& lookout, const RouteWish& wish);
+
+}  // namespace throng
