@@ -157,6 +157,9 @@ void FinishBoxingController::OnLastCharacterFinishMove() {
                                                  Bind(this, [this] { SwitchCharacterAttack(*_enemyCharacter, true); }));
     ArmPlayer();
     SwitchFightInput(true);
+    // A boss that was given no health can take no blow, so nothing else would end the fight.
+    if (!_enemyCharacter->GetHealthComponent()->IsAlive())
+        OnFighterKilled(*_enemyCharacter);
 }
 
 void FinishBoxingController::ArmPlayer() {

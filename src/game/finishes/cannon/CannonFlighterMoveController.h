@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/time/Timer.h"
 #include "game/characters/CharacterMovingController.h"
 
 namespace throng {
@@ -12,9 +13,13 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;
+    void AddForce(Vector3 force) override;
 
 private:
     Ref<CommonInputReader> _inputReader;
+    float _delayToUseFuel = 0;
+
+    std::optional<CustomUpdate::Timer> _delayUseFuelTimer;  ///< Runs from the shot until fuel could be burnt.
 };
 
 }  // namespace throng
