@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include "engine/scene/AssetGuids.h"
 #include "playtest/Photographer.h"
 #include "playtest/Sight.h"
 
@@ -23,10 +24,20 @@ int FramesIn(float seconds) {
 Session::Session(SessionOptions options) : _options(std::move(options)) {
     if (_options.Launch.SaveFolder.empty())
         _options.Launch.SaveFolder = _temporarySaves.Path();
+    if (!_options.ExtraAssets.empty())
+        MapExtraAssets();
     Boot();
 }
 
 Session::~Session() = default;
+
+/// Links, such as those to levels, go through a map that the build makes of the shipped assets alone.
+void Session::MapExtraAssets() {
+    std::vector<std::filesystem::path> roots = _options.ExtraAssets;
+    std::ranges::copy(ShippedAssetRoots(), std::back_inserter(roots));
+    WriteGuidMap(roots, _guidMapFolder.Path() / "guids");
+    _options.ExtraAssets.push_back(_guidMapFolder.Path());
+}
 
 void Session::Boot() {
     const LaunchOptions& launch = _options.Launch;

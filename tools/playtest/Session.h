@@ -54,10 +54,12 @@ public:
     SimulatedDevice& GetDevice() { return *_device; }
 
 private:
+    void MapExtraAssets();
     void Boot();
 
     SessionOptions _options;
     TemporaryFolder _temporarySaves;
+    TemporaryFolder _guidMapFolder;
     std::unique_ptr<Photographer> _photographer;
     std::shared_ptr<SimulatedDevice> _device;
     std::unique_ptr<Engine> _engine;

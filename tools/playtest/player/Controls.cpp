@@ -16,8 +16,7 @@ namespace {
 
 /// How the names of the buttons that lead onward begin, the most wanted first.
 constexpr std::string_view OnwardNames[] = {
-    "Accept", "CloseAd",  "Chest",    "Collect", "Claim", "Take", "Next",
-    "Retry",  "Continue", "NoThanks", "Skip",    "Close", "Back",
+    "Accept", "CloseAd", "Chest", "Collect", "Next", "Retry", "Continue", "NoThanks", "LoseSkin", "Close", "Back",
 };
 
 }  // namespace

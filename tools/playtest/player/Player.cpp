@@ -1,7 +1,9 @@
 #include "playtest/player/Player.h"
 
-#include "engine/canvas/input/HitTest.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "game/crowd/CrowdBase.h"
+#include "game/finishes/boxing/FinishBoxingScreen.h"
+#include "game/finishes/cannon/CannonTargetingPowerUiController.h"
 #include "game/level/LevelBase.h"
 #include "playtest/player/Controls.h"
 
@@ -13,8 +15,12 @@ constexpr int GlanceFrames = 10;
 /// A button is tapped when it has been the way onward for two looks running.
 constexpr int LookFrames = 45;
 /// On a screen with no button that it knows, it tries the others after this many looks.
-constexpr int LooksBeforeGuessing = 8;
+constexpr int LooksBeforeGuessing = 16;
 constexpr int PunchFrames = 12;
+constexpr float FullPower = 0.99f;
+constexpr float FeeblePower = 0.3f;
+/// A larger change of the power bar in one frame is not its swing, but the first sight of it.
+constexpr float LargestPowerStep = 0.1f;
 
 // The random player.
 constexpr int WhimFrames = 40;
@@ -84,7 +90,20 @@ void Player::ChangeWhim() {
 }
 
 void Player::PlayFinish() {
-    if (_kind != PlayerKind::Bad && IsEvery(PunchFrames))
+    const Ref<ScreenBase> screen = ScreensManager::Instance()->GetCurrentScreen();
+    if (!screen || !screen->IsShown())
+        return;
+    if (const auto powerBar = screen->Object().GetComponentInChildren<CannonTargetingPowerUiController>())
+        AimCannon(powerBar->Progress());
+    else if (screen.As<FinishBoxingScreen>() && _kind != PlayerKind::Bad && IsEvery(PunchFrames))
+        _thumb.BeginTap(Thumb::Home());
+}
+
+void Player::AimCannon(float power) {
+    const float rise = power - std::exchange(_lastPower, power);
+    const float powerAtRelease = power + rise * Thumb::TapFrames;
+    const bool isTime = _kind == PlayerKind::Bad ? power < FeeblePower : powerAtRelease >= FullPower;
+    if (isTime && std::abs(rise) < LargestPowerStep)
         _thumb.BeginTap(Thumb::Home());
 }
 

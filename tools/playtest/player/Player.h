@@ -34,6 +34,7 @@ private:
     void Observe();
     void Run();
     void PlayFinish();
+    void AimCannon(float power);
     void GetPastScreens();
     bool TapAtRandom();
     void ChangeWhim();
@@ -49,6 +50,7 @@ private:
     bool _canSteer = false;
     std::string _intendedButton;
     int _fruitlessLooks = 0;
+    float _lastPower = 0;
     Whim _whim = Whim::PlayWell;
     float _wanderX = 0;
 };

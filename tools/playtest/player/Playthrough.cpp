@@ -7,7 +7,9 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/characters/RunningCharacter.h"
 #include "game/crowd/CrowdBase.h"
-#include "game/finishes/FinishControllerBase.h"
+#include "game/finishes/ChestFinishController.h"
+#include "game/finishes/boxing/FinishBoxingController.h"
+#include "game/finishes/cannon/FinishCannonController.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LevelsManager.h"
 #include "game/screens/ResultScreenBase.h"
@@ -31,19 +33,16 @@ constexpr float RandomStallSeconds = 300;
 constexpr float MilestoneMeters = 10;
 
 constexpr float RunShotProgress = 0.5f;
+constexpr float FinishShotSeconds = 4;
 constexpr int ResultShotFrames = 80;
 
 std::string FinishKind(const LevelBase& level) {
-    const std::string type = ToLower(level.FinishController()->GetTypeInfo().Name);
-    for (const char* kind : {"boxing", "cannon", "chest"}) {
-        if (type.find(kind) != std::string::npos)
-            return kind;
-    }
-    return "plain";
-}
-
-float FinishShotSeconds(const Attempt& attempt) {
-    return attempt.Finish == "plain" ? 0.6f : (attempt.Finish == "chest" ? 3.0f : 4.5f);
+    const Ref<FinishControllerBase> finish = level.FinishController();
+    if (finish.As<FinishBoxingController>())
+        return "boxing";
+    if (finish.As<FinishCannonController>())
+        return "cannon";
+    return finish.As<ChestFinishController>() ? "chest" : "plain";
 }
 
 float CrowdZ(const LevelBase& level) {
@@ -174,7 +173,7 @@ void Playthrough::TakePictures(const LevelBase& level) {
     if (level.Progress() >= RunShotProgress || state != LevelState::Match)
         ShootOnce("2-run");
     const bool isDecided = state == LevelState::FinishedWin || state == LevelState::FinishedLose;
-    if (_attempt->Finishers > 0 && (isDecided || _attempt->FinishSeconds >= FinishShotSeconds(*_attempt)))
+    if (_attempt->Finishers > 0 && (isDecided || _attempt->FinishSeconds >= FinishShotSeconds))
         ShootOnce("3-finish");
     const Ref<ResultScreenBase> result = ScreensManager::Instance()->GetCurrentScreen<ResultScreenBase>();
     if (isDecided && result && (++_resultFrames >= ResultShotFrames || result->IsHiding()))

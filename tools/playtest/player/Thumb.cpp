@@ -10,7 +10,6 @@ namespace {
 constexpr int Finger = 0;
 constexpr Vector2 HomeShare{0.5f, 0.36f};
 constexpr float EdgePixels = 8;
-constexpr int TapFrames = 3;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void Thumb::BeginTap(Vector2 point) {
 bool Thumb::ContinueTap() {
     if (!_tapPoint)
         return false;
-    if (_tapFramesLeft-- > 0) {
+    if (--_tapFramesLeft > 0) {
         _position = *_tapPoint;
         Press();
     } else {

@@ -11,6 +11,8 @@ class Thumb {
 public:
     /// In screen widths a second.
     static constexpr float TopSpeed = 2;
+    /// From the decision to tap to the finger's lifting.
+    static constexpr int TapFrames = 4;
 
     /// Where it rests when it has nothing to do, and where it steers from.
     static Vector2 Home();

@@ -21,6 +21,8 @@ namespace {
 constexpr float RecruitChainDistance = 1.2f;
 /// Enemies are counted in knots no wider than this, as only those that are touched fight.
 constexpr float EnemyKnotSize = 1.5f;
+/// Whatever moves further than this from the stretch is not expected to come onto it.
+constexpr float LongestTravel = 20;
 
 using Tracer = std::function<void(int framesAhead, std::vector<Patch>&)>;
 
@@ -100,7 +102,7 @@ std::vector<Piece> ColliderPieces(const Lookout& lookout, const Patch& stretch, 
                 AddPatches(watched.Kind, watched.Seen.Now(), patches);
         };
         Piece piece{.Kind = watched.Kind};
-        const bool isNear = Outline(watched.Seen.Now()).Grown(moves ? 20 : 0).Overlaps(stretch);
+        const bool isNear = Outline(watched.Seen.Now()).Grown(moves ? LongestTravel : 0).Overlaps(stretch);
         if (!isNear || !Trace(piece, moves ? ticks : 1, stretch, tracer))
             continue;
         ReadEffect(*watched.Body, piece);

@@ -22,8 +22,7 @@ namespace {
 constexpr float SightAhead = 150;
 constexpr float SightBehind = 20;
 constexpr Vector2 SightSection{60, 30};
-constexpr int MostColliders = 1024;
-constexpr int DiscoveryFrames = 3;
+constexpr int MostColliders = 4096;
 constexpr int PeriodSearchFrames = 30;
 constexpr float PeriodSearchRange = 55;
 /// Hazards that first show within this distance of each other come from one source.
@@ -72,8 +71,7 @@ void Lookout::Watch(float crowdZ) {
         if (_frame % PeriodSearchFrames == 0 && watched.Seen.Now().Center.z < crowdZ + PeriodSearchRange)
             watched.Seen.FindPeriod();
     }
-    if (_frame % DiscoveryFrames == 0)
-        Discover(crowdZ);
+    Discover(crowdZ);
     FollowSources();
     ++_frame;
 }
@@ -91,21 +89,19 @@ void Lookout::Discover(float crowdZ) {
             continue;
         _watched.push_back({collider, *role, Motion(collider->WorldShape()), _frame});
         if (collider->GetComponent<BulletBase>())
-            NoteBirth(*collider);
+            NoteBirth(collider->WorldShape());
     }
 }
 
-void Lookout::NoteBirth(Collider& hazard) {
-    const Shape shape = hazard.WorldShape();
+void Lookout::NoteBirth(const Shape& shape) {
     const auto source = std::ranges::find_if(
         _sources, [&](const Source& each) { return glm::distance(each.Start.Center, shape.Center) < SourceRadius; });
     if (source == _sources.end()) {
-        _sources.push_back({.Start = shape, .Latest = hazard, .LatestFrame = _frame});
+        _sources.push_back({.Start = shape, .LatestFrame = _frame});
         return;
     }
     source->Interval = _frame - source->LatestFrame;
     source->Start = shape;
-    source->Latest = hazard;
     source->LatestFrame = _frame;
 }
 
@@ -114,7 +110,7 @@ void Lookout::FollowSources() {
         if (watched.Kind != Role::Hazard || !watched.Seen.HasMoved())
             continue;
         const int age = _frame - watched.FirstFrame;
-        const Vector3 origin = watched.Seen.Predict(0).Center - watched.Seen.Velocity() * static_cast<float>(age);
+        const Vector3 origin = watched.Seen.Now().Center - watched.Seen.Velocity() * static_cast<float>(age);
         for (Source& source : _sources) {
             if (glm::distance(source.Start.Center, origin) < SourceRadius) {
                 source.Velocity = watched.Seen.Velocity();

@@ -39,7 +39,6 @@ public:
     /// A place from which hazards set out at a steady rate, as bullets do from a gun.
     struct Source {
         Shape Start;
-        Ref<Collider> Latest;
         int LatestFrame = 0;
         int Interval = 0;  ///< 0 until a second one has come.
         int Lifetime = 0;  ///< The longest that one has been seen to last.
@@ -55,7 +54,7 @@ public:
 
 private:
     void Discover(float crowdZ);
-    void NoteBirth(Collider& hazard);
+    void NoteBirth(const Shape& shape);
     void FollowSources();
 
     std::vector<Watched> _watched;

@@ -10,7 +10,7 @@ namespace throng {
 
 /// An imagined crowd, some way along a route.
 struct Prospect {
-    static constexpr int MostPieces = 256;
+    static constexpr int MostPieces = 512;
 
     Places Members;
     Places Riders;  ///< On a jump or a slide, and safe up to RideEndZ.
