@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/data/Fields.h"
 #include "framework/core/pools/PoolManager.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "framework/ui/toasts/ToastUiElement.h"
 
 #include <algorithm>
@@ -55,8 +56,9 @@ void ToastPopup::ElementOnShowed(ToastUiElement& element) {
         _toastQueue.pop_front();
         ShowToast(next);
     }
+    // A toast ends by itself, perhaps in the middle of something that has blocked the interface since.
     if (!_currentToast)
-        ClosePopup();
+        ScreensManager::Instance()->HidePopup(this, ScreenBaseHideInfo{.ShouldUnBlockUiOnHide = false});
 }
 
 }  // namespace throng
