@@ -5,6 +5,7 @@
 #include "framework/audio/AudioSystemTypes.h"
 #include "framework/boot/BootTypes.h"
 #include "framework/camera/CameraRigTypes.h"
+#include "framework/chests/ChestsTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/demo/DemoTypes.h"
 #include "framework/device/DeviceTypes.h"
@@ -16,6 +17,7 @@
 #include "framework/samples/FrameworkSamplesTypes.h"
 #include "framework/services/ServicesTypes.h"
 #include "framework/shop/ShopTypes.h"
+#include "framework/shop/progress/SkinProgressTypes.h"
 #include "framework/skins/SkinOwnershipTypes.h"
 #include "framework/skins/looks/SkinLooksTypes.h"
 #include "framework/startup/StartupTypes.h"
@@ -43,6 +45,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterSkinLooksTypes(types);
     RegisterIdleCardsTypes(types);
     RegisterShopTypes(types);
+    RegisterSkinProgressTypes(types);
+    RegisterChestsTypes(types);
     RegisterServicesTypes(types);
     RegisterBootTypes(types);
     RegisterDemoTypes(types);

@@ -4,15 +4,20 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "framework/ads/AdvertisementManager.h"
+#include "framework/chests/ChestRoomManager.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
 #include "framework/services/rate/RateManager.h"
+#include "framework/shop/progress/ProgressSkinUiController.h"
 #include "framework/startup/GameManager.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LocalStatisticsManager.h"
+#include "game/screens/ChestRoomScreen.h"
 #include "game/screens/CountingText.h"
 #include "game/settings/GameSettings.h"
 
 #include <cmath>
+#include <utility>
 
 namespace throng {
 
@@ -26,6 +31,7 @@ const GameSettings& Settings() {
 
 void ResultWinScreen::Describe(Fields& fields) {
     ResultScreenBase::Describe(fields);
+    fields("skinUiController", _skinUiController);
     fields("rewardCounter", _rewardCounter);
     fields("multiplierText", _multiplierText);
     fields("multiplierTextFormat", _multiplierTextFormat);
@@ -47,12 +53,17 @@ void ResultWinScreen::Show() {
     ResultScreenBase::Show();
     ShowFigures();
     _rewardButton->OnClick.AddUnique(Bind(this, &ResultWinScreen::OnRewardClicked));
-    RateManager::Instance().TryShowRatePopup();
+    if (!_skinUiController->IsNextFillIsFinal())
+        RateManager::Instance().TryShowRatePopup();
+    _skinUiController->OnShowProgressScreen.AddUnique(Bind(this, &ResultWinScreen::OnSkinRevealed));
+    _skinUiController->OnProgressScreenCompleted.AddUnique(Bind(this, &ResultWinScreen::FinishScreen));
 }
 
 void ResultWinScreen::Hide() {
     ResultScreenBase::Hide();
     _rewardButton->OnClick -= Bind(this, &ResultWinScreen::OnRewardClicked);
+    _skinUiController->OnShowProgressScreen -= Bind(this, &ResultWinScreen::OnSkinRevealed);
+    _skinUiController->OnProgressScreenCompleted -= Bind(this, &ResultWinScreen::FinishScreen);
     _showing.Renew();
 }
 
@@ -65,6 +76,26 @@ std::string ResultWinScreen::CoinsText() const {
     return fmt::format("{:.0f}", MainMoneyHandler::Instance().Balance() + earned);
 }
 
+bool ResultWinScreen::ShouldShowChestRoom() const {
+    return ChestRoomManager::Instance().CanShowScreen();
+}
+
+void ResultWinScreen::TryShowChestRoom(Action<> callback) {
+    if (!ShouldShowChestRoom()) {
+        callback();
+        return;
+    }
+    _skinUiController->HideProgress();
+    _shouldHideChestRoom = true;
+    ScreensManager::Instance()->ShowPopup<ChestRoomScreen>()->OnComplete += callback;
+}
+
+void ResultWinScreen::CreateLevelCallback() {
+    if (std::exchange(_shouldHideChestRoom, false))
+        ScreensManager::Instance()->HidePopup<ChestRoomScreen>();
+    _skinUiController->HideProgress();
+}
+
 bool ResultWinScreen::IsOfferDue(int winNumber) const {
     return _rewardLevelShowFrequency > 0 && winNumber % _rewardLevelShowFrequency == 0;
 }
@@ -72,8 +103,11 @@ bool ResultWinScreen::IsOfferDue(int winNumber) const {
 void ResultWinScreen::AdvanceVideoOffer() {
     LocalStatisticsManager& statistics = LocalStatisticsManager::Instance();
     const int winNumber = statistics.RewardButtonLevelNumber() + 1;
-    _rewardXButton.SwitchActivity(IsOfferDue(winNumber));
-    statistics.SetRewardButtonLevelNumber(winNumber);
+    // A win that completes a skin ends in its reveal, so the offer waits for the next one.
+    const bool isPostponed = IsOfferDue(winNumber) && _skinUiController->IsNextFillIsFinal();
+    _rewardXButton.SwitchActivity(IsOfferDue(winNumber) && !isPostponed);
+    if (!isPostponed)
+        statistics.SetRewardButtonLevelNumber(winNumber);
 }
 
 void ResultWinScreen::ShowFigures() {
@@ -97,6 +131,11 @@ void ResultWinScreen::OnVideoEnded(bool isWatched) {
         return;
     CollectReward(static_cast<float>(Settings().AdRewardMultiplier()));
     FinishScreen();
+}
+
+void ResultWinScreen::OnSkinRevealed() {
+    CollectReward();
+    HideControlElements();
 }
 
 }  // namespace throng

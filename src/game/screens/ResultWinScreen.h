@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/shop/progress/ProgressSkinInfo.h"
 #include "framework/skins/ISkinReward.h"
 #include "game/screens/ResultScreenBase.h"
 
@@ -8,19 +9,19 @@
 namespace throng {
 
 class CountingText;
+class ProgressSkinUiController;
 
 /// Tells the win screen which skin this win works towards.
-class FinishWinScreenInfo : public ScreenBaseShowInfo {
+class FinishWinScreenInfo : public ScreenBaseShowInfo, public IUiProgressSkinInfo {
 public:
-    /// Null when no skin is left to earn.
-    Ref<ISkinReward> Reward() const { return _reward; }
+    Ref<ISkinReward> Reward() const override { return _reward; }
     void SetReward(Ref<ISkinReward> reward) { _reward = reward; }
 
 private:
     Ref<ISkinReward> _reward;
 };
 
-/// Pays for a won level, and now and then offers to multiply that for a video.
+/// Pays for a won level, fills the bar of the next skin, and now and then offers to multiply the pay for a video.
 class ResultWinScreen : public ResultScreenBase {
 public:
     void Describe(Fields& fields) override;
@@ -32,6 +33,9 @@ protected:
     Ref<MainCurrencyRewardSO> CurrentReward() const override;
     /// The balance that the player will have once paid.
     std::string CoinsText() const override;
+    bool ShouldShowChestRoom() const override;
+    void TryShowChestRoom(Action<> callback) override;
+    void CreateLevelCallback() override;
 
 private:
     bool IsOfferDue(int winNumber) const;
@@ -39,7 +43,9 @@ private:
     void ShowFigures();
     void OnRewardClicked();
     void OnVideoEnded(bool isWatched);
+    void OnSkinRevealed();
 
+    Ref<ProgressSkinUiController> _skinUiController;
     Ref<CountingText> _rewardCounter;
     Ref<Text> _multiplierText;
     std::string _multiplierTextFormat = "x{0}";
@@ -51,6 +57,7 @@ private:
     int _rewardLevelShowFrequency = 3;  ///< Wins from one offer of a video to the next; 0 for no offers.
     GameObjectsSwitcher _rewardXButton;
 
+    bool _shouldHideChestRoom = false;
     Lifetime _showing;  ///< A video pays only for the result that it was started from.
 };
 

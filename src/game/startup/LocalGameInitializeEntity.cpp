@@ -2,11 +2,13 @@
 
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/MusicAudioSystem.h"
+#include "framework/chests/ChestRoomManager.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/effects/EffectsManager.h"
 #include "framework/startup/GameManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelsManager.h"
+#include "game/screens/ChestRoomScreen.h"
 #include "game/screens/ResultLoseScreen.h"
 #include "game/screens/ResultWinScreen.h"
 #include "game/screens/UniversalScreen.h"
@@ -19,6 +21,7 @@ namespace {
 void CreateServices() {
     EffectsManager::Instance().DummyCall();
     KeysCurrencyHandler::Instance().DummyCall();
+    ChestRoomManager::Instance().Initialize();
     GameManager::Instance()->GetConfig<CharacterColorSettings>()->Initialize();
 }
 
@@ -27,6 +30,7 @@ void CreateScreens() {
     ScreensManager& screens = *ScreensManager::Instance();
     screens.GetScreen<ResultWinScreen>();
     screens.GetScreen<ResultLoseScreen>();
+    screens.GetScreen<ChestRoomScreen>();
     screens.GetScreen<UniversalScreen>();
 }
 

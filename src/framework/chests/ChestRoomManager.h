@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "framework/chests/ChestRoomChestData.h"
+#include "framework/chests/ChestRoomSettings.h"
+#include "framework/core/singletons/Singleton.h"
+
+namespace throng {
+
+/// The rules of the chest room: keys buy a few openings, and each video a few more. Nothing of a visit is saved.
+class ChestRoomManager : public Singleton<ChestRoomManager> {
+public:
+    static constexpr const char* AddSlotsPlacement = "chest_room_add_slots";
+
+    /// The reward is null only when the settings have no base reward.
+    Event<Ref<RewardSO>> OnOpenSlotEvent;
+    Event<> OnBaseSlotsIsOver;        ///< No opening is left, but a video is.
+    Event<> OnAdditionalSlotsIsOver;  ///< Neither is left.
+    Event<> OnAddSlotsEvent;
+
+    void Initialize() override;
+
+    bool CanShowScreen() const;
+    /// Spends the keys and draws every reward of the visit.
+    void OpenChestRoom();
+    void TryOpenSlot();
+    /// Asks for a video.
+    void TryAddSlots();
+    void FinishChestRoom();
+    /// Draws the current attempt's next reward without counting an opening. An empty draw gives a base reward.
+    Ref<RewardSO> AddRewardToPlayer();
+
+    const ChestRoomChestData& CurrentChestData() const { return _currentChestData; }
+    const ChestRoomSettings& GetChestRoomSettings() const { return *_chestRoomSettings; }
+    /// Null when this visit has none.
+    Ref<RewardSO> BestReward() const { return _bestReward; }
+
+protected:
+    virtual void SpendChestRoomCurrency();
+
+private:
+    ChestRoomChestData::RewardsByAttempt DrawRewards();
+    void OnVideoEnded(bool isWatched);
+
+    Ref<ChestRoomSettings> _chestRoomSettings;
+    Ref<RewardSO> _bestReward;
+    ChestRoomChestData _currentChestData;
+};
+
+}  // namespace throng
