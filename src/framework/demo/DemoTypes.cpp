@@ -1,5 +1,6 @@
 #include "framework/demo/DemoTypes.h"
 
+#include "framework/demo/SkinBarSample.h"
 #include "framework/demo/playground/Playground.h"
 #include "framework/demo/skins/ExampleSkins.h"
 
@@ -8,6 +9,7 @@ namespace throng {
 void RegisterDemoTypes(TypeRegistry& types) {
     types.Add<Playground, PlaygroundLevel, PlaygroundScreen>();
     types.Add<ExampleSkinReward, ExampleSkinShopButton, ExampleSkinShopSection>();
+    types.Add<SkinBarSampleScreen, SkinBarSampleStarter>();
 }
 
 }  // namespace throng

@@ -1,5 +1,6 @@
 #include "game/hud/HudTypes.h"
 
+#include "game/hud/ColorSwitchUiComponent.h"
 #include "game/hud/CrowdCounter.h"
 #include "game/hud/CrowdRecruitCountElement.h"
 #include "game/hud/GameInfoTextUiController.h"
@@ -12,6 +13,7 @@ namespace throng {
 void RegisterHudTypes(TypeRegistry& types) {
     types.Add<CrowdCounter, CrowdRecruitCountElement, LevelProgressUiController, LevelInfoUiController,
               GameInfoTextUiController, MovingTutorialUiController>();
+    types.Add<ColorSwitchUiComponent>();
 }
 
 }  // namespace throng

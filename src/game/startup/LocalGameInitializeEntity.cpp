@@ -1,10 +1,13 @@
 #include "game/startup/LocalGameInitializeEntity.h"
 
+#include "engine/device/Device.h"
+#include "engine/scene/Engine.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/MusicAudioSystem.h"
 #include "framework/chests/ChestRoomManager.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/effects/EffectsManager.h"
+#include "framework/services/debug/MarketingManager.h"
 #include "framework/startup/GameManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelsManager.h"
@@ -45,6 +48,8 @@ Task<> LocalGameInitializeEntity::Load() {
     CreateServices();
     CreateScreens();
     co_await LevelsManager::Instance()->FirstCreateLevel();
+    if (CurrentDevice().IsDebug())
+        Marketing::MarketingManager::Instance()->DummyCall();
     GameManager::Instance()->OnLoadedEvent += Bind(this, &LocalGameInitializeEntity::PlayMusic);
     co_await GameInitializeEntityBase::Load();
 }

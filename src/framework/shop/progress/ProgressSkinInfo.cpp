@@ -38,6 +38,16 @@ int Requirement(const ISkinReward& skin) {
     return skin.GetSkinInfo(SkinGetType::PercentProgress).Value;
 }
 
+float FillAt(const ISkinReward& skin, int progress) {
+    const int required = Requirement(skin);
+    return required > 0 ? Clamp01(static_cast<float>(progress) / static_cast<float>(required)) : 1;
+}
+
+int PercentAt(const ISkinReward& skin, float fill) {
+    const int required = Requirement(skin);
+    return RoundToInt(fill * static_cast<float>(required > 0 ? required : 100));
+}
+
 Ref<Sprite> Picture(const ISkinReward& skin, bool isComplete) {
     return isComplete || !skin.InactiveSprite() ? skin.GetSprite() : skin.InactiveSprite();
 }

@@ -40,6 +40,10 @@ namespace ProgressSkin {
 
 /// The percentage that the skin asks for.
 int Requirement(const ISkinReward& skin);
+/// From 0 to 1. A skin that asks for nothing is full.
+float FillAt(const ISkinReward& skin, int progress);
+/// The number that a bar shows at that fill.
+int PercentAt(const ISkinReward& skin, float fill);
 /// Its locked picture until it is complete, if it has one.
 Ref<Sprite> Picture(const ISkinReward& skin, bool isComplete);
 /// Unlocks it, puts it on and draws the next one.

@@ -15,13 +15,6 @@
 
 namespace throng {
 
-namespace {
-
-/// What the text counts up to for a skin that asks for nothing.
-constexpr int FullPercent = 100;
-
-}  // namespace
-
 void ProgressSkinUiController::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("progressImage", _progressImage);
@@ -79,6 +72,7 @@ void ProgressSkinUiController::Hide() {
         SkipReward();
     _fill.Kill();
     _showing.Renew();
+    HideProgress();
     _reward = nullptr;
 }
 
@@ -161,14 +155,12 @@ int ProgressSkinUiController::StoredProgress() const {
 }
 
 float ProgressSkinUiController::StoredFill() const {
-    const int required = ProgressSkin::Requirement(*_reward);
-    return required > 0 ? Clamp01(static_cast<float>(StoredProgress()) / static_cast<float>(required)) : 1;
+    return ProgressSkin::FillAt(*_reward, StoredProgress());
 }
 
 void ProgressSkinUiController::DrawFill(float amount) {
-    const int required = ProgressSkin::Requirement(*_reward);
     SetFillAmount(amount);
-    SetText(RoundToInt(amount * static_cast<float>(required > 0 ? required : FullPercent)));
+    SetText(ProgressSkin::PercentAt(*_reward, amount));
 }
 
 void ProgressSkinUiController::RefreshWithAnimation() {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace throng {
+
+class TypeRegistry;
+
+void RegisterMarketingTypes(TypeRegistry& types);
+
+}  // namespace throng

@@ -1,0 +1,238 @@
+#include "engine/canvas/graphics/Text.h"
+#include "framework/chests/ChestRoomManager.h"
+#include "framework/economy/rewards/CurrencyRewards.h"
+#include "framework/startup/GameManager.h"
+#include "game/level/LevelsManager.h"
+#include "game/level/LocalStatisticsManager.h"
+#include "game/screens/ChestRoomScreen.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/ResultWinScreen.h"
+#include "game/settings/GameSettings.h"
+#include "game/skins/SkinKinds.h"
+#include "support/GameTest.h"
+
+namespace throng {
+
+namespace {
+
+/// The shipped screens, with Ninja as the only progress skin and two wins to a full bar.
+class WinRewards : public GameTest {
+protected:
+    WinRewards() {
+        AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 50}");
+        AddSkins("default", "Sets/Classic", "Sets/Ninja", "availableProgressSkins: [Skins/Sets/Ninja]");
+        AddSkins("hat", "Hats/None", "Hats/Crown");
+        AddSkins("glove", "Gloves/Boxing", "Gloves/Spiked");
+        AddRoom("firstPriorityBestRewards: [Skins/Hats/Crown]\nbestRewardAttemptIndexMin: 1\nunlockAttempts: 1");
+    }
+
+    void AddSkins(std::string_view kind, std::string_view first, std::string_view second, std::string_view more = "") {
+        AddFile(fmt::format("Configs/Skins/{}Skins.asset", kind),
+                fmt::format("type: SkinsResourcesConfig\ndefaultSkins: [Skins/{0}]\n"
+                            "availableSkins: [Skins/{0}, Skins/{1}]\n{2}",
+                            first, second, more));
+    }
+
+    void AddRoom(std::string_view more) {
+        AddFile("Configs/ChestRoom.asset",
+                fmt::format("type: ChestRoomSettings\nbaseRewards: [Rewards/Chests/Coins25]\n{}", more));
+    }
+
+    static Ref<ISkinReward> Skin(const std::string& name) {
+        return Assets().Load<RewardSO>("Skins/" + name).As<ISkinReward>();
+    }
+    static int NinjaProgress() { return Skin("Sets/Ninja")->GetSkinProgressInfo(SkinGetType::PercentProgress).Value; }
+    static float Coins() { return MainMoneyHandler::Instance().Balance(); }
+    static float WinPay() { return GameManager::Instance()->GetConfig<GameSettings>()->WinReward->Amount(); }
+    static std::string TextOf(std::string_view name) { return FindUiObject(name)->GetComponent<Text>()->GetText(); }
+
+    void Win() {
+        StartRun();
+        Level().FinishLevel(true);
+        ASSERT_TRUE(RunUntil([] { return IsCurrent<ResultWinScreen>(); }));
+    }
+
+    void Await(std::string_view name) {
+        ASSERT_TRUE(RunUntil([name] { return IsOnScreen(name); })) << name;
+        RunSeconds(0.6f);
+    }
+
+    void TapWhenShown(std::string_view name) {
+        Await(name);
+        TapObject(name);
+    }
+
+    void AwaitMenu() { Await("SwipeHint/Caption"); }
+
+    void WinAndMoveOn() {
+        Win();
+        TapWhenShown("Next");
+        AwaitMenu();
+    }
+
+    void WatchVideo(std::string_view button) {
+        TapWhenShown(button);
+        ASSERT_TRUE(RunUntil([] { return IsOnScreen("RewardedAd"); }));
+        ASSERT_TRUE(RunUntil([] { return !IsOnScreen("RewardedAd"); }));
+        RunFrames(6);
+    }
+
+    void AbandonVideo(std::string_view button) {
+        TapWhenShown(button);
+        TapWhenShown("RewardedAd/CloseAd");
+        RunSeconds(0.5f);
+    }
+
+    void OpenChests(int first, int last) {
+        for (int number = first; number <= last; ++number)
+            TapObject(fmt::format("Chest{}", number));
+    }
+
+    void EnterRoom(float keys) {
+        KeysCurrencyHandler::Instance().SetResource(keys);
+        Win();
+        TapWhenShown("Next");
+        Await("Chest1");
+    }
+};
+
+TEST_F(WinRewards, AFullBarGivesItsSkinForAVideoAndWinningGoesOnAfterTheLast) {
+    BootTrack();
+    const float before = Coins();
+    WinAndMoveOn();
+    EXPECT_EQ(NinjaProgress(), 50);
+
+    Win();
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("Next") || IsOnScreen("GetSkin"); }));
+    ASSERT_TRUE(IsOnScreen("GetSkin"));
+    AbandonVideo("GetSkin");
+    EXPECT_EQ(Skin("Sets/Ninja")->CurrentSkinState(), SkinState::Locked);
+    WatchVideo("GetSkin");
+    AwaitMenu();
+    EXPECT_EQ(Skin("Sets/Ninja")->UnlockType(), "percent_progress");
+    EXPECT_EQ(Coins(), before + 2 * WinPay());
+
+    Win();
+    Await("Next");
+    EXPECT_FALSE(IsOnScreen("SkinProgress/Bar"));
+    TapObject("Next");
+    AwaitMenu();
+    QuitAndRestart();
+    OpenMenu();
+    EXPECT_EQ(Skin("Sets/Ninja")->CurrentSkinState(), SkinState::Used);
+    EXPECT_EQ(Coins(), before + 3 * WinPay());
+}
+
+TEST_F(WinRewards, ASkippedRevealLosesTheProgressAndPostponesTheOfferOfAVideo) {
+    BootTrack();
+    LocalStatisticsManager::Instance().SetRewardButtonLevelNumber(1);
+    WinAndMoveOn();
+    Win();
+    TapWhenShown("LoseSkin");
+    AwaitMenu();
+    EXPECT_EQ(Skin("Sets/Ninja")->CurrentSkinState(), SkinState::Locked);
+    EXPECT_EQ(NinjaProgress(), 0);
+    Win();
+    Await("Multiply");
+}
+
+TEST_F(WinRewards, AVideoThatFillsTheBarRevealsTheSkinAndTheWinPaysOnce) {
+    BootTrack();
+    const float before = Coins();
+    KeysCurrencyHandler::Instance().SetResource(3);
+    Win();
+    AbandonVideo("Boost");
+    EXPECT_EQ(TextOf("SkinProgress/Bar/Label"), "50%");
+    WatchVideo("Boost");
+    EXPECT_TRUE(ScreensManager::Instance()->IsUiBlocked());
+    WatchVideo("GetSkin");
+    Await("Chest1");
+    EXPECT_FALSE(IsOnScreen("ProgressSkinScreen/Backdrop"));
+    EXPECT_FALSE(ScreensManager::Instance()->IsUiBlocked());
+    EXPECT_EQ(Coins(), before + WinPay());
+}
+
+TEST_F(WinRewards, ALevelReplacedAroundTheRevealLeavesNoPopupBehind) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 100}");
+    BootTrack();
+    for (const float seconds : {1.7f, 3.0f}) {
+        Win();
+        RunSeconds(seconds);
+        LevelsManager::Instance()->CreateLevel();
+        RunSeconds(2);
+        EXPECT_FALSE(IsOnScreen("GetSkin")) << seconds;
+    }
+}
+
+TEST_F(WinRewards, ThreeKeysAndAVideoOpenSixChestsAndWinTheBestPrize) {
+    BootTrack();
+    const float before = Coins();
+    EnterRoom(4);
+    EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 0);
+    EXPECT_EQ(TextOf("Best/Name"), Skin("Hats/Crown")->GetText());
+
+    OpenChests(1, 1);
+    OpenChests(1, 5);
+    AbandonVideo("MoreKeys");
+    OpenChests(4, 4);
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), before + WinPay() + 3 * 25);
+
+    WatchVideo("MoreKeys");
+    OpenChests(4, 6);
+    // Left while the last coins are still in the air.
+    TapWhenShown("Continue");
+    AwaitMenu();
+    RunSeconds(2);
+    EXPECT_EQ(Skin("Hats/Crown")->UnlockType(), "chest_room");
+    QuitAndRestart();
+    OpenMenu();
+    EXPECT_EQ(Coins(), before + WinPay() + 5 * 25);
+    EXPECT_EQ(Skin("Hats/Crown")->CurrentSkinState(), SkinState::Used);
+    EXPECT_EQ(Level().LevelNumber(), 2);
+}
+
+TEST_F(WinRewards, ARoomWithNoBestPrizePaysBaseRewardsAndOpensAfreshEachTime) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
+    AddRoom("bestRewardAttemptIndexMin: 0\nunlockAttempts: 0\nshouldSpendAllCurrency: false");
+    BootTrack();
+    const float before = Coins();
+    for (const float keys : {7.0f, 3.0f}) {
+        EnterRoom(keys);
+        EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), keys - 3);
+        EXPECT_FALSE(IsOnScreen("Best/Picture"));
+        OpenChests(1, 3);
+        TapWhenShown("Continue");
+        AwaitMenu();
+    }
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), before + 2 * (WinPay() + 3 * 25));
+}
+
+TEST_F(WinRewards, TheBestPrizeLiesInOneOfItsAttemptsAndGivesWayOnceOwned) {
+    AddRoom("firstPriorityBestRewards: [Skins/Hats/Crown]\nbestRewardAttemptIndexMin: 1\n"
+            "infinityCollectionBestRewards: [Rewards/Chests/Coins500]");
+    BootTrack();
+    ChestRoomManager& room = ChestRoomManager::Instance();
+    std::array<int, 3> finds{};
+    for (int visit = 0; visit < 60; ++visit) {
+        room.OpenChestRoom();
+        ChestRoomChestData chests = room.CurrentChestData();
+        for (int& count : finds) {
+            for (int slot = 0; slot < 3; ++slot)
+                count += chests.GetReward() == room.BestReward();
+            chests.AddSlots();
+        }
+    }
+    EXPECT_EQ(finds[0], 0);
+    EXPECT_NEAR(finds[1], 30, 15);
+    EXPECT_EQ(finds[1] + finds[2], 60);
+
+    Skin("Hats/Crown")->Collect();
+    room.OpenChestRoom();
+    EXPECT_EQ(room.BestReward()->GetText(), "500");
+}
+
+}  // namespace
+
+}  // namespace throng
