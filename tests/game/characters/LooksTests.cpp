@@ -1,9 +1,15 @@
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/characters/CharacterTest.h"
 #include "game/characters/looks/CharacterVisualController.h"
 #include "game/settings/CharacterColorSettings.h"
 #include "game/skins/SkinKinds.h"
+
+#include <functional>
+#include <set>
 
 namespace throng {
 
@@ -60,6 +66,58 @@ TEST_F(Looks, GlovesGoOnBothHandsAndReplaceTheOldPair) {
     member->VisualController()->SetGloves();
     EXPECT_EQ(WornAt(member, "LeftHand"), "Spiked(Clone)");
     EXPECT_EQ(WornAt(member, "RightHand"), "Spiked(Clone)");
+}
+
+TEST_F(Looks, EverySkinOnOfferHasItsOwnIconAndShowsWhenWorn) {
+    const auto member = Add("Member");
+    CharacterAnimatorController& animator = *member->GetCharacterAnimatorController();
+    bool hasHit = false;
+    animator.OnAttackEvent += Unowned([&] { hasHit = true; });
+
+    const auto body = [&] {
+        const Ref<SceneObject> costume = member->Object().FindDescendant("Costume");
+        return costume->IsActive() ? costume->GetComponent<SkinnedMeshRenderer>()->GetMesh()->Name() : "";
+    };
+    const auto gloves = [&] {
+        member->VisualController()->SetGloves();
+        return WornAt(member, "RightHand");
+    };
+    const auto fatality = [&] {
+        hasHit = false;
+        animator.SpecialAttack();
+        EXPECT_TRUE(RunUntil([&] { return hasHit; }, 2)) << "a fight would never end";
+        RunSeconds(1.5f);
+        return LookOf<FatalitySkinInfo>(FatalitySkinResourceHandler::Instance().UsedSkinReward())
+            ->AnimationClip->Name();
+    };
+    const struct {
+        SkinsHandlerBase& Handler;
+        std::function<std::string()> Worn;
+    } kinds[] = {
+        {DefaultSkinResourceHandler::Instance(), body},
+        {ColorSkinResourceHandler::Instance(), [&] { return PaintOf(member); }},
+        {HatsSkinResourceHandler::Instance(), [&] { return WornAt(member, "HatPoint"); }},
+        {CloaksSkinResourceHandler::Instance(), [&] { return WornAt(member, "CloakPoint"); }},
+        {GlovesSkinResourceHandler::Instance(), gloves},
+        {FatalitySkinResourceHandler::Instance(), fatality},
+    };
+
+    for (const auto& [handler, worn] : kinds) {
+        EXPECT_EQ(handler.ValidateSkins(), "");
+        std::set<std::string> icons;
+        std::set<std::string> looks;
+        for (const Ref<RewardSO>& reward : handler.AvailableSkins()) {
+            const auto skin = reward.As<ISkinReward>();
+            SCOPED_TRACE(skin->Id());
+            skin->Collect();
+            skin->Use();
+            RunFrames();
+            ASSERT_TRUE(skin->GetSprite());
+            EXPECT_TRUE(icons.insert(skin->GetSprite()->Name()).second) << "has another skin's icon";
+            EXPECT_TRUE(looks.insert(worn()).second) << "looks like another skin";
+        }
+        handler.UseDefault();
+    }
 }
 
 TEST_F(Looks, EveryColourHasItsMaterialAndEffects) {
