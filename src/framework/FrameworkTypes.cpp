@@ -14,6 +14,7 @@
 #include "framework/idle/IdleCardsTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
+#include "framework/retention/RetentionTypes.h"
 #include "framework/samples/FrameworkSamplesTypes.h"
 #include "framework/services/ServicesTypes.h"
 #include "framework/shop/ShopTypes.h"
@@ -47,6 +48,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterShopTypes(types);
     RegisterSkinProgressTypes(types);
     RegisterChestsTypes(types);
+    RegisterRetentionTypes(types);
     RegisterServicesTypes(types);
     RegisterBootTypes(types);
     RegisterDemoTypes(types);

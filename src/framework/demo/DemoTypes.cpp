@@ -2,6 +2,10 @@
 
 #include "framework/demo/SkinBarSample.h"
 #include "framework/demo/playground/Playground.h"
+#include "framework/demo/rewards/ChestPopupSample.h"
+#include "framework/demo/rewards/LoginRewardSample.h"
+#include "framework/demo/rewards/MissionsSample.h"
+#include "framework/demo/rewards/RewardSample.h"
 #include "framework/demo/skins/ExampleSkins.h"
 
 namespace throng {
@@ -10,6 +14,8 @@ void RegisterDemoTypes(TypeRegistry& types) {
     types.Add<Playground, PlaygroundLevel, PlaygroundScreen>();
     types.Add<ExampleSkinReward, ExampleSkinShopButton, ExampleSkinShopSection>();
     types.Add<SkinBarSampleScreen, SkinBarSampleStarter>();
+    types.Add<RewardSample, RewardSampleScreen, MissionsSample, SampleMissionProgressButton, SampleLoginRewardButton,
+              SampleChestsButton, SampleBestRewardElement>();
 }
 
 }  // namespace throng
