@@ -1,6 +1,8 @@
 #include "framework/demo/DemoTypes.h"
 
 #include "framework/demo/SkinBarSample.h"
+#include "framework/demo/monetization/MonetizationController.h"
+#include "framework/demo/monetization/MonetizationScreens.h"
 #include "framework/demo/playground/Playground.h"
 #include "framework/demo/rewards/ChestPopupSample.h"
 #include "framework/demo/rewards/LoginRewardSample.h"
@@ -16,6 +18,8 @@ void RegisterDemoTypes(TypeRegistry& types) {
     types.Add<SkinBarSampleScreen, SkinBarSampleStarter>();
     types.Add<RewardSample, RewardSampleScreen, MissionsSample, SampleMissionProgressButton, SampleLoginRewardButton,
               SampleChestsButton, SampleBestRewardElement>();
+    types.Add<Monetization::Example::MonetizationController, Monetization::Example::MonetizationUiScreen,
+              Monetization::Example::IdleMainExampleUi>();
 }
 
 }  // namespace throng

@@ -16,7 +16,7 @@ protected:
         AddChest("Spare", "rewardsChanceInfos: [{chance: 1, rewards: {rewards: [Rewards/Coin]}}, {chance: 0}]");
         AddChest("Lucky", "rewardsChanceInfos: [{chance: 0, rewards: {rewards: [Rewards/Coin]}}, "
                           "{chance: 1, rewards: {rewards: [Rewards/Key]}}]");
-        AddChest("Empty", "rewardsChanceInfos: []");
+        AddChest("Empty", "rewardsChanceInfos: []\nbestUiElement: null");
         Open();
     }
 

@@ -10,7 +10,11 @@ namespace throng {
 /// Plays one of the reward samples, whose data a test may replace.
 class RewardSampleTest : public FrameworkTest {
 protected:
-    explicit RewardSampleTest(std::string scene) : _scene(std::move(scene)) { UseShippedAssets(); }
+    explicit RewardSampleTest(std::string scene) : _scene(std::move(scene)) {
+        UseShippedAssets();
+        AddFile("Prefabs/GameStateManager.prefab", "components: {GameStateManager: {}}");
+        AddFile("Prefabs/GameContainer.prefab", "components: {GameContainer: {}}");
+    }
 
     void Open() {
         Boot();
