@@ -36,16 +36,23 @@ void Collect(Pass& pass, Ref<Camera> camera, Vector2Int pixelSize) {
     pass.Scene.Finish(Quality().Current());
 }
 
+bool IsSoftwareDriver() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
 }  // namespace
 
 class FrameRenderer::Implementation {
 public:
+    explicit Implementation(bool mayMultisample) : _mayMultisample(mayMultisample) {}
+
     void Draw(Vector2Int pixelSize) {
         CollectPasses(pixelSize);
         const int samples = Quality().Current().MsaaSamples;
         _frame.Reshape(pixelSize, 0);
         // Flat shapes gain nothing from multisampling and blend much faster without, so it ends with the last model.
-        bool isMultisampled = samples > 1 && HasModelsFrom(0);
+        bool isMultisampled = _mayMultisample && samples > 1 && HasModelsFrom(0);
         if (isMultisampled)
             _multisampled.Reshape(pixelSize, samples);
         (isMultisampled ? _multisampled : _frame).Bind();
@@ -94,6 +101,7 @@ private:
         _painter.DrawWorld(pass.Scene, pass.Overlay.View(), pass.Eye->Clear() == CameraClear::Sky);
     }
 
+    bool _mayMultisample;
     Painter _painter;
     RenderTarget _multisampled;
     RenderTarget _frame;
@@ -101,10 +109,10 @@ private:
     std::size_t _passCount = 0;
 };
 
-FrameRenderer::FrameRenderer() {
+FrameRenderer::FrameRenderer(DrawingAim aim) {
     if (!glGetString(GL_VERSION))
         throw std::runtime_error("Drawing needs an OpenGL ES 3.0 context");
-    _implementation = std::make_unique<Implementation>();
+    _implementation = std::make_unique<Implementation>(aim == DrawingAim::Looks || !IsSoftwareDriver());
 }
 
 FrameRenderer::~FrameRenderer() = default;

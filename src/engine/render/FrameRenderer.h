@@ -11,12 +11,16 @@ struct FrameStatistics {
     int Triangles = 0;
 };
 
+/// What counts when the driver has no graphics card. Multisampling then takes a third of the frame, so Speed leaves it
+/// out at every quality level.
+enum class DrawingAim { Looks, Speed };
+
 /// Draws the current engine's cameras and overlays. It needs an OpenGL ES 3.0 context to be current for as long as it
 /// lives; it may outlive an engine. The window needs no depth, stencil or samples of its own.
 class FrameRenderer {
 public:
     /// Throws std::runtime_error when the driver refuses it.
-    FrameRenderer();
+    explicit FrameRenderer(DrawingAim aim = DrawingAim::Looks);
     ~FrameRenderer();
 
     /// Draws a frame of that many pixels into a buffer of its own.

@@ -1,0 +1,221 @@
+#include "bench/Benchmarks.h"
+
+#include "bench/BareBullet.h"
+#include "bench/BareDraw.h"
+#include "bench/CrowdRun.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/Time.h"
+#include "framework/levels/locations/CommonLocationsSettings.h"
+#include "game/crowd/LevelMultiplicatorCrowdController.h"
+#include "game/level/LevelsManager.h"
+#include "playtest/player/Playthrough.h"
+
+#include <fmt/format.h>
+
+namespace throng {
+
+namespace {
+
+constexpr Vector2Int PixelSize{540, 960};
+constexpr int UsualCrowd = 300;
+constexpr int HugeCrowd = 1000;
+constexpr int CrowdAtGate = 100;
+constexpr int Victims = 30;
+// Places on the benchmark level.
+constexpr float BeforeGate = 72;
+constexpr float PastCoins = 100;
+constexpr float BeforeSaw = 160;
+/// The growth of memory is counted from this share of the levels on: level 30 of 200.
+constexpr double SettlingShare = 0.15;
+constexpr int FramesBetweenPictures = 120;
+
+/// The thread's milliseconds for each frame.
+using Timeline = std::vector<double>;
+
+Timeline TimeFrames(CrowdRun& run, int count) {
+    Timeline frames;
+    while (std::ssize(frames) < count)
+        frames.push_back(run.Step().Thread);
+    return frames;
+}
+
+/// Every round plays the very same frames, so the median of each frame drops the machine's hiccups and keeps the
+/// game's.
+Timeline MedianOfEachFrame(const std::vector<Timeline>& rounds) {
+    Timeline medians;
+    for (std::size_t frame = 0; frame < rounds.front().size(); ++frame) {
+        Timeline times;
+        for (const Timeline& round : rounds)
+            times.push_back(round.at(frame));
+        medians.push_back(Median(times));
+    }
+    return medians;
+}
+
+double Worst(const std::vector<Timeline>& rounds) {
+    return std::ranges::max(MedianOfEachFrame(rounds));
+}
+
+double Typical(const std::vector<Timeline>& rounds) {
+    return Median(MedianOfEachFrame(rounds));
+}
+
+/// The game's frames, and bare Bullet's steps along the paths that the members took in them.
+std::pair<Timeline, Timeline> TimeAgainstBullet(int frameCount) {
+    CrowdRun run(UsualCrowd);
+    BareBullet bullet(run.MemberPositions(), Physics::SolverIterations() + Physics::SolverVelocityIterations());
+    // Short turns expose both to the same load, and yet let each keep the caches for a while.
+    constexpr int FramesInTurn = 20;
+    Timeline frames;
+    Timeline steps;
+    while (std::ssize(frames) < frameCount) {
+        std::vector<std::vector<Vector3>> path;
+        for (int frame = 0; frame < FramesInTurn; ++frame) {
+            frames.push_back(run.Step().Thread);
+            path.push_back(run.MemberPositions());
+        }
+        for (const std::vector<Vector3>& targets : path)
+            steps.push_back(CostOf([&] { bullet.Step(targets, Time::FixedDelta()); }).Thread);
+    }
+    return {frames, steps};
+}
+
+}  // namespace
+
+void Benchmarks::MeasureLoading() {
+    std::vector<Cost> boots;
+    for (int round = 0; round < _effort.Rounds; ++round) {
+        const Cost start = Cost::Now();
+        Session session({});
+        WaitForMenu(session);
+        Draw();
+        boots.push_back(Cost::Now() - start);
+    }
+    Record("boot_ms", boots.front().Thread,
+           fmt::format("to the menu's first picture; a restart takes {:.0f} ms", Median(boots, &Cost::Thread)));
+
+    Session session({});
+    WaitForMenu(session);
+    CommonLocationsSettings& campaign = *LevelsManager::Instance()->CurrentLocationsSettings();
+    Timeline builds;
+    for (CommonLocationInfo& location : campaign.LocationInfos()) {
+        for (CommonLevelInfo& level : location.LevelInfos) {
+            if (std::ssize(builds) >= _effort.Levels)
+                break;
+            builds.push_back(CostOf([&] {
+                                 LevelsManager::Instance()->CreateLevel({.LocationInfo = location, .LevelInfo = level});
+                                 session.Step();
+                             }).Thread);
+            session.Wait(1);
+        }
+    }
+    Record(
+        "level_ms", Median(builds),
+        fmt::format("the median of {} levels; the slowest takes {:.0f} ms", builds.size(), std::ranges::max(builds)));
+}
+
+void Benchmarks::MeasureSimulation() {
+    std::vector<Timeline> usual;
+    std::vector<Timeline> bare;
+    std::vector<Timeline> huge;
+    for (int round = 0; round < _effort.Rounds; ++round) {
+        std::tie(usual.emplace_back(), bare.emplace_back()) = TimeAgainstBullet(_effort.Frames);
+        CrowdRun run(HugeCrowd);
+        huge.push_back(TimeFrames(run, _effort.Frames));
+    }
+    Record("sim_vs_bullet", Typical(usual) / Typical(bare),
+           fmt::format("{:.2f} ms over {:.2f} ms", Typical(usual), Typical(bare)));
+    Record("scale_1000_vs_300", Typical(huge) / Typical(usual),
+           fmt::format("{:.2f} ms over {:.2f} ms", Typical(huge), Typical(usual)));
+}
+
+void Benchmarks::MeasureHitches() {
+    std::vector<Timeline> gate;
+    std::vector<Timeline> calm;
+    std::vector<Timeline> deaths;
+    std::vector<Timeline> saw;
+    for (int round = 0; round < _effort.Rounds; ++round) {
+        CrowdRun run(CrowdAtGate);
+        run.RunTo(BeforeGate);
+        Timeline& throughGate = gate.emplace_back();
+        while (run.Distance() < PastCoins)
+            throughGate.push_back(run.Step().Thread);
+        if (run.Crowd().MemberCount() != 2 * CrowdAtGate)
+            throw std::runtime_error("the gate did not double the crowd");
+        calm.push_back(TimeFrames(run, _effort.Frames / 2));
+
+        const Cost blast = CostOf([&] { run.BlowUp(Victims); });
+        deaths.push_back(TimeFrames(run, _effort.Frames / 2));
+        deaths.back().front() += blast.Thread;
+
+        run.RunTo(BeforeSaw);
+        saw.push_back(TimeFrames(run, _effort.Frames));
+    }
+    Record("worst_vs_median", std::max(Worst(gate), Worst(deaths)) / Typical(calm),
+           fmt::format("{:.2f} ms at the gate and {:.2f} ms at the deaths, over {:.2f} ms; after a saw {:.2f} ms, at "
+                       "worst {:.2f} ms",
+                       Worst(gate), Worst(deaths), Typical(calm), Typical(saw), Worst(saw)));
+}
+
+void Benchmarks::MeasureDrawing() {
+    CrowdRun run(UsualCrowd);
+    BareDraw bareDraw(PixelSize);
+    std::vector<Cost> whole;
+    std::vector<Cost> bare;
+    std::vector<double> allocations;
+    for (int frame = 0; frame < _effort.Frames; ++frame) {
+        const std::int64_t allocationsBefore = AllocationsSoFar();
+        run.Step();
+        const Cost drawing = CostOf([this] { Draw(); });
+        allocations.push_back(static_cast<double>(AllocationsSoFar() - allocationsBefore));
+        whole.push_back(drawing);
+        bareDraw.Capture();
+        bare.push_back(CostOf([&] { bareDraw.Draw(); }));
+    }
+    Record(
+        "draw_vs_bare", Median(whole, &Cost::Process) / Median(bare, &Cost::Process),
+        fmt::format("{:.1f} ms over {:.1f} ms on all threads, {:.1f} over {:.1f} on the main one, {:.1f} over {:.1f} "
+                    "by the clock; {} and {} triangles",
+                    Median(whole, &Cost::Process), Median(bare, &Cost::Process), Median(whole, &Cost::Thread),
+                    Median(bare, &Cost::Thread), Median(whole, &Cost::Wall), Median(bare, &Cost::Wall),
+                    _renderer.Statistics().Triangles, bareDraw.Triangles()));
+    Record("allocations_per_frame", Median(allocations),
+           fmt::format("none in {} of {} frames", std::ranges::count(allocations, 0), allocations.size()));
+
+    run.PutHatsOn();
+    Draw();
+    Record("draw_calls", _renderer.Statistics().DrawCalls,
+           fmt::format("with hats; {} triangles", _renderer.Statistics().Triangles));
+    Record("peak_mb", PeakResidentMegabytes(), "resident, the graphics driver included");
+}
+
+void Benchmarks::MeasureMemory() {
+    Session session({});
+    Playthrough playthrough(session, {.Attempts = _effort.Levels});
+    std::vector<double> megabytes;
+    playthrough.OnAttemptEnded = [&](const Attempt&) { megabytes.push_back(ResidentMegabytes()); };
+    for (int frame = 0; !playthrough.IsOver(); ++frame) {
+        playthrough.Step();
+        if (frame % FramesBetweenPictures == 0)
+            Draw();
+    }
+    const auto settled = static_cast<std::size_t>(std::ceil(SettlingShare * _effort.Levels));
+    const double before = megabytes.at(settled - 1);
+    Record("growth_percent", 100 * (megabytes.back() / before - 1),
+           fmt::format("{:.1f} MB after level {}, {:.1f} MB after level {}", before, settled, megabytes.back(),
+                       megabytes.size()));
+}
+
+void Benchmarks::Record(std::string name, double value, std::string_view detail) {
+    fmt::print("{:<22}{:>8.2f}  {}\n", name, value, detail);
+    std::fflush(stdout);
+    _figures.push_back({std::move(name), value});
+}
+
+void Benchmarks::Draw() {
+    _renderer.Draw(PixelSize);
+    _renderer.Finish();
+}
+
+}  // namespace throng

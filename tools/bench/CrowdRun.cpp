@@ -1,0 +1,110 @@
+#include "bench/CrowdRun.h"
+
+#include "engine/scene/AssetDatabase.h"
+#include "framework/levels/locations/CommonLocationsSettings.h"
+#include "game/characters/HealthComponent.h"
+#include "game/characters/RunningCharacter.h"
+#include "game/crowd/LevelMultiplicatorCrowdController.h"
+#include "game/level/LevelBase.h"
+#include "game/level/LevelsManager.h"
+#include "game/skins/SkinKinds.h"
+#include "playtest/player/Player.h"
+#include "playtest/player/Thumb.h"
+
+#include <numbers>
+
+namespace throng {
+
+namespace {
+
+constexpr int Finger = 0;
+constexpr int SlotsOfUsualCrowd = 300;
+constexpr int FormingFrames = 90;
+constexpr float WeavePixels = 90;
+constexpr float WeaveSeconds = 2;
+constexpr float BombForce = 130;
+constexpr float LongestWaitSeconds = 60;
+
+void OpenLevel(std::string_view name) {
+    const auto [location, level] = Assets().Load<CommonLocationsSettings>("Benchmark/Levels")->LevelInfoByName(name);
+    LevelsManager::Instance()->CreateLevel({.LocationInfo = location, .LevelInfo = level});
+}
+
+}  // namespace
+
+void WaitForMenu(Session& session) {
+    Player player(PlayerKind::Good, session.Seed());
+    const auto actUntilMenu = [&] {
+        player.Act();
+        return player.FramesAtMenu() > 0;
+    };
+    if (!session.WaitUntil(actUntilMenu, LongestWaitSeconds))
+        throw std::runtime_error("the menu did not open");
+}
+
+CrowdRun::CrowdRun(int memberCount) : _session({}) {
+    WaitForMenu(_session);
+    OpenLevel(memberCount > SlotsOfUsualCrowd ? "WideRun" : "Run");
+    _session.Wait(1);
+    WaitForMenu(_session);
+    _session.Press(Thumb::Home());
+    Step();
+    Crowd().AddCharactersCountFromGate(memberCount - Crowd().MemberCount(), 1, /*shouldShowEffect=*/false);
+    Skip(FormingFrames);
+    if (Crowd().MemberCount() != memberCount || Distance() < 1)
+        throw std::runtime_error("the crowd does not run");
+}
+
+Cost CrowdRun::Step() {
+    const float turns = static_cast<float>(_frame++) * Session::FrameSeconds / WeaveSeconds;
+    const float offset = WeavePixels * std::sin(2 * std::numbers::pi_v<float> * turns);
+    _session.GetDevice().Touch().Move(Finger, Thumb::Home() + Vector2(offset, 0));
+    return CostOf([this] { _session.Step(); });
+}
+
+void CrowdRun::Skip(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        Step();
+}
+
+void CrowdRun::RunTo(float z) {
+    for (float seconds = 0; Distance() < z; seconds += Session::FrameSeconds) {
+        if (seconds > LongestWaitSeconds)
+            throw std::runtime_error("the crowd has stopped");
+        Step();
+    }
+}
+
+void CrowdRun::PutHatsOn() {
+    const Ref<ISkinReward> hat = Assets().Load<HatsSkinReward>("Skins/Hats/Cowboy");
+    hat->Collect();
+    hat->Use();
+    Step();
+}
+
+void CrowdRun::BlowUp(int count) {
+    for (int victim = 0; victim < count; ++victim) {
+        RunningCharacter& member = *Crowd().CurrentCharacters().front();
+        const Vector3 away = member.Object().Position() - Crowd().ControlPoint()->Position() + Axis::Up * 3.0f;
+        HealthComponent& health = *member.GetHealthComponent();
+        health.TryDamage(
+            {.Damage = health.CurrentHealth(), .ForceMultiplier = BombForce, .ForceDirection = Normalized(away)});
+    }
+}
+
+LevelMultiplicatorCrowdController& CrowdRun::Crowd() {
+    return *LevelMultiplicatorCrowdController::Current();
+}
+
+float CrowdRun::Distance() {
+    return Crowd().ControlPoint()->Position().z;
+}
+
+std::vector<Vector3> CrowdRun::MemberPositions() {
+    std::vector<Vector3> positions;
+    for (const Ref<RunningCharacter>& member : Crowd().CurrentCharacters())
+        positions.push_back(member->Object().Position());
+    return positions;
+}
+
+}  // namespace throng
