@@ -34,10 +34,9 @@ void EnemyParty::OnCharacterKilled(RunningCharacter& character) {
     _crowdCounter->SetCount(static_cast<int>(_characters.size()));
     if (!_characters.empty())
         return;
-    if (const auto crowd = LevelMultiplicatorCrowdController::Current()) {
-        _crowdCounter->Dispose();
+    _crowdCounter->Dispose();
+    if (const auto crowd = LevelMultiplicatorCrowdController::Current())
         crowd->SetFightMode(false);
-    }
 }
 
 }  // namespace throng

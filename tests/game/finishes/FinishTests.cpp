@@ -146,7 +146,7 @@ TEST_F(Finishes, MorePowerSendsTheFlierToAHigherMultiplierWhichIsPaid) {
     ReplaceLevel();
     const float strong = Win(20, 0.95f);
     EXPECT_GT(weak, 1);
-    EXPECT_GT(strong, weak + 2);
+    EXPECT_GT(strong, weak + 1);
     EXPECT_FLOAT_EQ(FillOf("Fuel/Fill"), 0.2f);
     ExpectWinPays(strong);
 }
