@@ -6,8 +6,10 @@
 #include "framework/economy/panels/CommonUniversalScreen.h"
 #include "framework/economy/panels/CurrencyAnimationControllerBase.h"
 #include "framework/economy/panels/CurrencyCustomFlyAnimationController.h"
+#include "framework/economy/panels/CurrencyParticleAnimationController.h"
 #include "framework/economy/panels/CurrencyUiController.h"
 #include "framework/economy/panels/CurrencyUiObject.h"
+#include "framework/economy/panels/ParticleHoming.h"
 #include "framework/economy/prices/CurrencyPrices.h"
 #include "framework/economy/prices/GroupSpendValueSettings.h"
 #include "framework/economy/prices/SpendButton.h"
@@ -28,6 +30,8 @@ void RegisterEconomyTypes(TypeRegistry& types) {
               CurrencyCustomFlyAnimationController, CurrencyUiObject, CurrencyUiController, CurrencyTextualUiController,
               CurrencyKeysUiController, CommonUniversalScreen, AnimatedNumberInfoUiElement, CommonAddMoneyUiHandler,
               OnLevelAnimatedNumberInfoUiElement>();
+    types.Add<ParticleHoming, CurrencyParticle, CurrencyParticleAnimationSettings,
+              CurrencyParticleAnimationController>();
 }
 
 }  // namespace throng

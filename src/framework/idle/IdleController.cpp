@@ -2,8 +2,8 @@
 
 #include "engine/device/Device.h"
 #include "framework/ads/AdvertisementManager.h"
-#include "framework/audio/SfxAudioSystem.h"
 #include "framework/economy/currencies/Currencies.h"
+#include "framework/idle/CardFeedback.h"
 #include "framework/idle/IdlePopUp.h"
 #include "framework/ui/screens/ScreensManager.h"
 
@@ -18,11 +18,6 @@ constexpr auto IncomePlacement = "idle_popup_collect";
 
 DateTime Now() {
     return CurrentDevice().LocalNow();
-}
-
-void PlayFeedback(HapticType impact, Ref<AudioSystemUnit> sound) {
-    SfxAudioSystem::Instance()->Play(sound);
-    CurrentDevice().GetHaptics().Play(impact);
 }
 
 void ShowVideo(std::string placement, Action<> onWatched) {
@@ -105,7 +100,7 @@ void IdleController::OfferFreeCard() {
 
 void IdleController::HandlePurchase(Ref<IdleCard> card) {
     if (!card->CanBuy()) {
-        PlayFeedback(_gameData->failLevelUpImpact, _gameData->failLevelUpCardSound);
+        PlayCardFeedback(_gameData->failLevelUpImpact, _gameData->failLevelUpCardSound);
     } else if (card->dynamicData.state == IdleCardStates::ADS) {
         ShowVideo(CardPlacement, Bind(this, [this, card] {
                       _lastOpenByAdsDate = Now();
@@ -124,7 +119,7 @@ void IdleController::BuyCard(int price) {
 
 void IdleController::CardAddLevel(Ref<IdleCard> card) {
     const std::string& type = card->staticData.type;
-    PlayFeedback(_gameData->levelUpImpact, _gameData->levelUpCardSound);
+    PlayCardFeedback(_gameData->levelUpImpact, _gameData->levelUpCardSound);
     _playerData.IncreaseLevel(type);
     if (type == IdleTypes::IdleMoneys && GetIdleLevel(type) == 1)
         _playerData.lastReceivePassiveIncomeTime = Now();

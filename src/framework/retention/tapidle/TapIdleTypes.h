@@ -1,0 +1,9 @@
+#pragma once
+
+namespace throng {
+
+class TypeRegistry;
+
+void RegisterTapIdleTypes(TypeRegistry& types);
+
+}  // namespace throng
