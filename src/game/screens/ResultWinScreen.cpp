@@ -135,7 +135,9 @@ void ResultWinScreen::OnVideoEnded(bool isWatched) {
 
 void ResultWinScreen::OnSkinRevealed() {
     CollectReward();
-    HideControlElements();
+    // With no popup to lead on, the screen's own buttons are the only way out.
+    if (_skinUiController->HasRevealPopup())
+        HideControlElements();
 }
 
 }  // namespace throng

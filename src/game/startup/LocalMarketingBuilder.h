@@ -8,6 +8,7 @@ namespace throng {
 class LocalMarketingBuilder : public Marketing::MarketingBuilder {
 protected:
     void Start() override;
+    Task<> CreateDebugLevel(CommonCreateLevelInfo createLevelInfo) override;
 };
 
 }  // namespace throng

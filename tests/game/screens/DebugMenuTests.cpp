@@ -1,6 +1,7 @@
 #include "engine/canvas/widgets/InputField.h"
 #include "framework/ads/AdvertisementManager.h"
 #include "framework/economy/currencies/Currencies.h"
+#include "framework/levels/CommonLevelsManager.h"
 #include "framework/services/debug/MarketingManager.h"
 #include "game/skins/SkinKinds.h"
 #include "support/MainSceneTest.h"
@@ -66,6 +67,22 @@ TEST_F(DebugMenu, TheButtonCanBeDraggedAndWorksUnseen) {
     EXPECT_FALSE(IsOnScreen("DebugButton"));
     Tap(place);
     EXPECT_TRUE(IsOnScreen("Add money"));
+}
+
+TEST_F(DebugMenu, AChosenLevelCanBePlayed) {
+    AddFile("Configs/Locations.asset", R"(
+        type: CommonLocationsSettings
+        locationInfos:
+          - levelInfos: [{name: Near, levelPrefabAsset: Levels/Tutorial1}]
+          - levelInfos: [{name: Far, levelPrefabAsset: Levels/Tutorial2}])");
+    OpenPanel();
+    TapObject("Choose level/Value");
+    TapObject("Far");
+    TapObject("Choose level/Apply");
+    TapObject("DebugPanel/Close");
+    RunSeconds(1);
+    EXPECT_EQ(CommonLevelsManager::Instance()->CurrentLevelInfo()->Name, "Far");
+    StartRun();
 }
 
 TEST_F(DebugMenu, AnEntryWithNoRowTemplateIsLoggedAndSkipped) {

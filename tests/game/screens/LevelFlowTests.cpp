@@ -76,7 +76,7 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
     QuitAndRestart();
     OpenMenu();
     EXPECT_EQ(Coins(), expected);
-    EXPECT_EQ(LevelBase::Current()->LevelNumber(), 2);
+    EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount.Get(), 1);
 }
 
 TEST_F(LevelFlow, OnlyAVideoWatchedToItsEndMultipliesTheWinAndLeadsOn) {

@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/canvas/graphics/Text.h"
 #include "framework/chests/ChestRoomManager.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
@@ -10,6 +11,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/skins/SkinKinds.h"
 #include "support/GameTest.h"
+#include "support/TestFolders.h"
 
 namespace throng {
 
@@ -36,6 +38,12 @@ protected:
     void AddRoom(std::string_view more) {
         AddFile("Configs/ChestRoom.asset",
                 fmt::format("type: ChestRoomSettings\nbaseRewards: [Rewards/Chests/Coins25]\n{}", more));
+    }
+
+    /// Lays those keys over a shipped template.
+    void Amend(const std::string& name, std::string_view keys) {
+        AddFile("Shipped/" + name + ".prefab", ReadFile(ShippedAssetsFolder() / (name + ".prefab")).value());
+        AddFile(name + ".prefab", fmt::format("extends: Shipped/{}\n{}", name, keys));
     }
 
     static Ref<ISkinReward> Skin(const std::string& name) {
@@ -162,6 +170,47 @@ TEST_F(WinRewards, ALevelReplacedAroundTheRevealLeavesNoPopupBehind) {
         RunSeconds(2);
         EXPECT_FALSE(IsOnScreen("GetSkin")) << seconds;
     }
+}
+
+TEST_F(WinRewards, ABarWithNoSettingsAndNoRevealAddsTheDefaultAndLosesItsFullSkin) {
+    Amend("Screens/Results/SkinProgress",
+          "components: {ProgressSkinUiController: {infoSkinScreenSettings: [], progressSkinScreen: null}}");
+    BootTrack();
+    Skin("Sets/Ninja")->Collect(SkinValue(60, SkinGetType::PercentProgress, ""), false);
+    WinAndMoveOn();
+    EXPECT_EQ(NinjaProgress(), 80);
+    WinAndMoveOn();
+    EXPECT_EQ(NinjaProgress(), 0);
+    EXPECT_EQ(Skin("Sets/Ninja")->CurrentSkinState(), SkinState::Locked);
+}
+
+TEST_F(WinRewards, ASkinThatAsksForNothingFillsTheBar) {
+    AddSkins("default", "Sets/Classic", "Sets/Ninja");
+    AddSkins("hat", "Hats/None", "Hats/Free", "availableProgressSkins: [Skins/Hats/Free]");
+    AddFile("Skins/Hats/Free.asset", "{extends: Skins/Hats/Cap, skinGetInfos: [{type: PercentProgress, value: 0}]}");
+    BootTrack();
+    Win();
+    EXPECT_EQ(TextOf("SkinProgress/Bar/Label"), "100%");
+    WatchVideo("GetSkin");
+    EXPECT_EQ(Skin("Hats/Free")->CurrentSkinState(), SkinState::Used);
+}
+
+TEST_F(WinRewards, TheTweenedBarCanRevealItsSkinInThePopup) {
+    Amend("Samples/Pages/SkinBarSampleScreen", R"(
+components: {SkinBarSampleScreen: {skins: [Skins/Hats/Crown]}}
+set:
+  SkinBar:
+    remove: [ProgressSkinUiImplementationWithButtons]
+    components:
+      ProgressSkinUiImplementationWithScreen: {progressSkinScreen: {template: Screens/ProgressSkinScreen}})");
+    Amend("Screens/ProgressSkinScreen", "components: {ProgressSkinScreen: {shouldHideAfterComplete: true}}");
+    UseShippedAssets();
+    Boot();
+    ASSERT_TRUE(Scenes().Load("Samples/SkinBar"));
+    WatchVideo("GetSkin");
+    Await("AllEarned");
+    EXPECT_FALSE(IsOnScreen("ProgressSkinScreen/Backdrop"));
+    EXPECT_EQ(Skin("Hats/Crown")->CurrentSkinState(), SkinState::Used);
 }
 
 TEST_F(WinRewards, ThreeKeysAndAVideoOpenSixChestsAndWinTheBestPrize) {

@@ -31,8 +31,7 @@ void MarketingMenuElement::OnBeginDrag(PointerEventData& /*pointer*/) {
 void MarketingMenuElement::OnDrag(PointerEventData& pointer) {
     // A mouse can leave the window, and the button would be lost with it.
     const Rect screen = UiSpace::ScreenArea();
-    const Vector2 point(UiSpace::ScreenToWorld(pointer.Position));
-    _rectTransform->Object().SetPosition(Vector3(glm::clamp(point, screen.Min, screen.Max), 0));
+    _rectTransform->Object().SetPosition(UiSpace::ScreenToWorld(glm::clamp(pointer.Position, screen.Min, screen.Max)));
 }
 
 void MarketingMenuElement::OnEndDrag(PointerEventData& /*pointer*/) {

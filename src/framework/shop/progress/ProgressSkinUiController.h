@@ -49,6 +49,7 @@ public:
 
     Ref<ISkinReward> Reward() const { return _reward; }
     const CurrentSkinScreenSettings* CurrentSkinScreenSetting() const { return _infoSkinScreenSettings.Current(); }
+    bool HasRevealPopup() const { return bool(_progressSkinScreen); }
     bool IsNextFillIsFinal() const;
     bool IsTargetCompleted() const;
     bool IsCompleted() const { return _isCompleted; }
