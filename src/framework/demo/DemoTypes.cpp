@@ -7,6 +7,7 @@
 #include "framework/demo/rewards/ChestPopupSample.h"
 #include "framework/demo/rewards/LoginRewardSample.h"
 #include "framework/demo/rewards/MissionsSample.h"
+#include "framework/demo/rewards/OfflineIncomeSample.h"
 #include "framework/demo/rewards/RewardSample.h"
 #include "framework/demo/skins/ExampleSkins.h"
 
@@ -20,6 +21,7 @@ void RegisterDemoTypes(TypeRegistry& types) {
               SampleChestsButton, SampleBestRewardElement>();
     types.Add<Monetization::Example::MonetizationController, Monetization::Example::MonetizationUiScreen,
               Monetization::Example::IdleMainExampleUi>();
+    types.Add<OfflineIncomeSample>();
 }
 
 }  // namespace throng

@@ -11,6 +11,7 @@
 #include "framework/retention/missions/DailyMissionSettings.h"
 #include "framework/retention/missions/DailyMissionUiComponent.h"
 #include "framework/retention/missions/ResultDailyMissionUiElement.h"
+#include "framework/retention/offline/OfflineRewardManager.h"
 #include "framework/retention/offline/OfflineRewardPopup.h"
 
 namespace throng {
@@ -20,7 +21,7 @@ void RegisterRetentionTypes(TypeRegistry& types) {
     types.Add<DailyMissionSettings, DailyMissionManagerConfig, DailyMissionUiComponent, ResultDailyMissionUiElement>();
     types.Add<DailyMission::CommonDailyMissionsPopup, DailyMission::CommonDailyMissionUiElement>();
     types.Add<DailyRewardGameDataSO, BaseDailyRewardScreen, DailyRewardScreenElement>();
-    types.Add<OfflineRewardPopup>();
+    types.Add<OfflineRewardConfig, OfflineRewardPopup>();
 }
 
 }  // namespace throng

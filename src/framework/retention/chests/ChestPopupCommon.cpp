@@ -38,8 +38,7 @@ void ChestPopupCommon::Initialize(const ShowInfoPtr& data) {
     _showing.Renew();
     _showInfo = info;
     _chestIndex = 0;
-    _isOver = info->ChestRewards.empty();
-    if (_isOver) {
+    if (info->ChestRewards.empty()) {
         info->Callback();
         return;
     }
@@ -55,6 +54,7 @@ void ChestPopupCommon::Show() {
     _openForAdButton->OnClick.AddUnique(Bind(this, &ChestPopupCommon::OpenForAd));
 
     const Ref<ChestReward> chest = CurrentChestReward();
+    _isOver = !chest;
     _bestRewardSwitcher.SwitchActivity(chest && chest->BestReward().Reward && chest->BestUiElement(), true);
     SetChestPopupState(ChestPopupState::Closed);
 }
