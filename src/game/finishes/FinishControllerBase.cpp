@@ -123,7 +123,8 @@ FinishControllerBase::MoveDataInfo FinishControllerBase::SetupDefaultMoveInfo(Ru
 BezierDataInfo FinishControllerBase::SetupAsLine(BezierDataInfo data, const RunningCharacter& character,
                                                  float xOffset) {
     data.Point1 = character.Object().Position();
-    data.Point3.y = data.Point1.y;
+    // One who finishes in the middle of a jump must come down.
+    data.Point3.y = std::min(data.Point1.y, data.Point3.y);
     const Vector3 side = Normalized(glm::cross(data.Point3 - data.Point1, Axis::Up));
     data.Point2 = (data.Point1 + data.Point3) / 2.0f + side * xOffset;
     return data;

@@ -16,7 +16,6 @@
 #include "game/screens/CountingText.h"
 #include "game/settings/GameSettings.h"
 
-#include <cmath>
 #include <utility>
 
 namespace throng {
@@ -72,8 +71,7 @@ Ref<MainCurrencyRewardSO> ResultWinScreen::CurrentReward() const {
 }
 
 std::string ResultWinScreen::CoinsText() const {
-    const float earned = std::trunc(Reward().Amount() * Reward().RewardMultiplier());
-    return fmt::format("{:.0f}", MainMoneyHandler::Instance().Balance() + earned);
+    return fmt::format("{:.0f}", MainMoneyHandler::Instance().Balance() + Reward().AmountToAdd());
 }
 
 bool ResultWinScreen::ShouldShowChestRoom() const {

@@ -130,6 +130,17 @@ TEST_P(EveryFinish, LeavesNothingBehindWhenItsLevelIsReplacedAtAnyMoment) {
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFinish, testing::Values("Boxing", "Cannon", "Chest"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST_F(Finishes, ACrowdThatCrossesTheLineInMidJumpComesDownAndWins) {
+    AddFile("Levels/Test.prefab", "extends: Levels/ChestLevel\n"
+                                  "set: {Finish: {position: [0, 0, 20]}}\n"
+                                  "children: [{template: Track/Road}, {template: Track/JumpPit, position: [0, 0, 10]}]");
+    BootLevel("Levels/Test", LevelTypes::Bonus);
+    StartRunning();
+    GrowCrowdTo(20);
+
+    EXPECT_TRUE(RunUntilState(LevelState::FinishedWin, LongestFinish));
+}
+
 TEST_F(Finishes, MoreFinishersThrowTheBossToAHigherMultiplierWhichIsPaid) {
     BootFinish("Boxing");
     const float few = Win(45);

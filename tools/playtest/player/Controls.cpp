@@ -4,6 +4,7 @@
 #include "engine/canvas/input/HitTest.h"
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/scene/Objects.h"
+#include "framework/economy/currencies/Currencies.h"
 #include "framework/input/ButtonPointerListener.h"
 #include "framework/levels/state/GameStateManager.h"
 #include "game/screens/GameScreen.h"
@@ -40,7 +41,7 @@ std::optional<Control> WayOnward(const std::vector<Control>& controls) {
     for (const std::string_view name : OnwardNames) {
         const auto found =
             std::ranges::find_if(controls, [&](const Control& each) { return each.Name.starts_with(name); });
-        if (found != controls.end())
+        if (found != controls.end() && (name != "Chest" || KeysCurrencyHandler::Instance().IsEnoughCurrency(1)))
             return *found;
     }
     return std::nullopt;

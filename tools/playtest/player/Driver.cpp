@@ -2,6 +2,7 @@
 
 #include "game/crowd/CrowdBase.h"
 #include "game/level/LevelBase.h"
+#include "playtest/Session.h"
 #include "playtest/player/Thumb.h"
 #include "playtest/player/route/CrowdShape.h"
 
@@ -16,7 +17,6 @@ constexpr float DriftSeconds = 0.07f;
 constexpr float CorrectionShare = 0.4f;
 constexpr int LeadFrames = 9;
 
-constexpr int PatienceFrames = 360;
 /// At the screen's edge and this many metres short, the thumb lifts and comes down nearer the middle.
 constexpr float RegripDistance = 0.5f;
 constexpr int RegripFrames = 5;
@@ -36,8 +36,7 @@ void Driver::Watch(const LevelBase& level) {
 
 void Driver::Drive(const LevelBase& level, Thumb& thumb, bool seeksRuin) {
     if (_route.Legs.empty() || _routeFrame >= Route::LegFrames) {
-        _isOutOfPatience = _waitedFrames > (_isOutOfPatience ? PatienceFrames / 2 : PatienceFrames);
-        _route = PlanRoute(level, _lookout, {.SeeksRuin = seeksRuin, .MayWait = !seeksRuin && !_isOutOfPatience});
+        _route = PlanRoute(level, _lookout, {seeksRuin, static_cast<float>(_waitedFrames) * Session::FrameSeconds});
         _routeFrame = 0;
     }
     const bool isWaiting = _route.WaitsAt(_routeFrame);

@@ -22,7 +22,6 @@ private:
     Route _route;
     int _routeFrame = 0;
     int _waitedFrames = 0;  ///< Rises while the crowd waits and falls while it runs.
-    bool _isOutOfPatience = false;
     int _regripFramesLeft = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "framework/economy/currencies/Currencies.h"
+#include "framework/levels/CommonLevelsManager.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 #include "framework/ui/screens/ScreensManager.h"
@@ -11,7 +12,6 @@
 #include "game/finishes/boxing/FinishBoxingController.h"
 #include "game/finishes/cannon/FinishCannonController.h"
 #include "game/level/LevelBase.h"
-#include "game/level/LevelsManager.h"
 #include "game/screens/ResultScreenBase.h"
 #include "playtest/Session.h"
 #include "playtest/player/Controls.h"
@@ -33,8 +33,10 @@ constexpr float RandomStallSeconds = 300;
 constexpr float MilestoneMeters = 10;
 
 constexpr float RunShotProgress = 0.5f;
-constexpr float FinishShotSeconds = 4;
+constexpr float FinishShotSeconds = 4.4f;
 constexpr int ResultShotFrames = 80;
+/// The random player may tap a button as soon as it shows.
+constexpr int HastyResultShotFrames = 25;
 
 std::string FinishKind(const LevelBase& level) {
     const Ref<FinishControllerBase> finish = level.FinishController();
@@ -51,7 +53,7 @@ float CrowdZ(const LevelBase& level) {
 
 /// Sets the counters as if every level before that one had been won.
 void MovePlayerTo(const std::string& levelName) {
-    CommonLocationsSettings& settings = *LevelsManager::Instance()->CurrentLocationsSettings();
+    CommonLocationsSettings& settings = *CommonLevelsManager::Instance()->CurrentLocationsSettings();
     StatisticsManager& statistics = StatisticsManager::Instance();
     statistics.CompletedLevelsCount.Set(0);
     statistics.CompletedBonusLevelsCount.Set(0);
@@ -117,7 +119,7 @@ void Playthrough::AfterFrame() {
     if (level && level != _level) {
         EndAttempt();
         _level = level;
-        _levelName = LevelsManager::Instance()->CurrentLevelInfo()->Name;
+        _levelName = CommonLevelsManager::Instance()->CurrentLevelInfo()->Name;
     } else if (level) {
         FollowLevel(*level);
         TakePictures(*level);
@@ -128,7 +130,10 @@ void Playthrough::AfterFrame() {
 
 void Playthrough::OpenFirstLevel() {
     MovePlayerTo(std::exchange(_options.FirstLevel, {}));
-    LevelsManager::Instance()->CreateLevel();
+    // The game is started again from the save, so that it opens the level as it would for anyone.
+    _player = Player(_options.Kind, _session.Seed());
+    _level = nullptr;
+    _session.Restart();
 }
 
 void Playthrough::FollowLevel(const LevelBase& level) {
@@ -176,7 +181,8 @@ void Playthrough::TakePictures(const LevelBase& level) {
     if (_attempt->Finishers > 0 && (isDecided || _attempt->FinishSeconds >= FinishShotSeconds))
         ShootOnce("3-finish");
     const Ref<ResultScreenBase> result = ScreensManager::Instance()->GetCurrentScreen<ResultScreenBase>();
-    if (isDecided && result && (++_resultFrames >= ResultShotFrames || result->IsHiding()))
+    const int delay = _options.Kind == PlayerKind::Random ? HastyResultShotFrames : ResultShotFrames;
+    if (isDecided && result && ++_resultFrames >= delay)
         ShootOnce("4-result");
 }
 

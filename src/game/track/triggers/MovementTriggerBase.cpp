@@ -62,7 +62,8 @@ void MovementTriggerBase::Setup(RunningCharacter& character) {
 void MovementTriggerBase::FinishMove(RunningCharacter& character) {
     std::erase_if(_moves, [&](const Move& move) { return move.Character == Ref(character); });
     character.StopStarEffect();
-    if (character.GetHealthComponent()->IsAlive())
+    // One who has crossed the finish line on the way is the finish's to move.
+    if (character.GetHealthComponent()->IsAlive() && !character.IsFinished())
         character.SwitchCharacterAvailability(true, CharacterActivityType::Move);
     SetAnimation(false, character);
     // The lead stands still while the finger is up, and would draw a jumper back into the pit that it has cleared.

@@ -62,6 +62,7 @@ std::optional<Role> RoleOf(const Collider& collider) {
 }  // namespace
 
 void Lookout::Watch(float crowdZ) {
+    ++_frame;
     std::erase_if(_watched, [crowdZ](const Watched& watched) {
         return !watched.Body || !watched.Body->IsActiveAndEnabled() ||
                watched.Seen.Now().GetBounds().Max.z < crowdZ - SightBehind;
@@ -73,7 +74,6 @@ void Lookout::Watch(float crowdZ) {
     }
     Discover(crowdZ);
     FollowSources();
-    ++_frame;
 }
 
 void Lookout::Discover(float crowdZ) {

@@ -42,8 +42,8 @@ float ReachOf(Role role) {
 
 }  // namespace
 
-Rehearsal::Rehearsal(const CrowdShape& shape, std::vector<Piece> pieces, bool seeksRuin)
-    : _shape(shape), _pieces(std::move(pieces)), _seeksRuin(seeksRuin) {
+Rehearsal::Rehearsal(const CrowdShape& shape, std::vector<Piece> pieces, float halfWidth, bool seeksRuin)
+    : _shape(shape), _pieces(std::move(pieces)), _halfWidth(halfWidth), _seeksRuin(seeksRuin) {
     if (_pieces.size() > Prospect::MostPieces)
         throw std::runtime_error(fmt::format("more than {} pieces lie close together", Prospect::MostPieces));
 }
@@ -77,7 +77,7 @@ void Rehearsal::Advance(Prospect& prospect, const Stride& stride, std::span<cons
         const Piece& piece = _pieces[index];
         if (piece.Kind == Role::Floor || prospect.Spent[index])
             continue;
-        if ((_shape.Within(Relative(piece.Reach.Grown(WidestMargin), stride.Swept)) & prospect.Members).none())
+        if ((_shape.Within(Relative(OverTheEdges(piece.Reach.Grown(WidestMargin)), stride.Swept)) & prospect.Members).none())
             continue;
         switch (piece.Kind) {
         case Role::Hazard:
@@ -90,17 +90,26 @@ void Rehearsal::Advance(Prospect& prospect, const Stride& stride, std::span<cons
     }
 }
 
+Patch Rehearsal::OverTheEdges(Patch patch) const {
+    for (float* side : {&patch.Left, &patch.Right}) {
+        if (std::abs(*side) >= _halfWidth)
+            *side = std::copysign(INFINITY, *side);
+    }
+    return patch;
+}
+
 Places Rehearsal::Touching(const Piece& piece, const Stride& stride, float margin) const {
     Places touching;
     for (const Patch& patch : piece.At(stride.Tick))
-        touching |= _shape.Within(Relative(patch.Grown(margin), stride.Swept));
+        touching |= _shape.Within(Relative(OverTheEdges(patch.Grown(margin)), stride.Swept));
     return touching;
 }
 
 Places Rehearsal::SurelyOn(const Patch& patch, const Stride& stride, float margin) const {
-    Patch inside = Relative(patch, stride.Swept);
-    inside.Left = patch.Left + margin - stride.Swept.Left;
-    inside.Right = patch.Right - margin - stride.Swept.Right;
+    const Patch safe = OverTheEdges(patch.Grown(-margin, 0));
+    Patch inside = Relative(safe, stride.Swept);
+    inside.Left = safe.Left - stride.Swept.Left;
+    inside.Right = safe.Right - stride.Swept.Right;
     return _shape.Within(inside);
 }
 

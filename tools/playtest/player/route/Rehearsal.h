@@ -33,7 +33,7 @@ public:
     };
 
     /// A doubt is settled against the player, so in the crowd's favour for one who seeks its ruin.
-    Rehearsal(const CrowdShape& shape, std::vector<Piece> pieces, bool seeksRuin);
+    Rehearsal(const CrowdShape& shape, std::vector<Piece> pieces, float halfWidth, bool seeksRuin);
 
     const std::vector<Piece>& Pieces() const { return _pieces; }
     /// The crowd as it is now.
@@ -43,6 +43,8 @@ public:
     void Advance(Prospect& prospect, const Stride& stride, std::span<const int> nearPieces) const;
 
 private:
+    /// Members whose places lie beside the road run along its edge, so a patch that takes in the edge holds them too.
+    Patch OverTheEdges(Patch patch) const;
     /// The places that touch the piece, grown by the margin, at some time in the stride.
     Places Touching(const Piece& piece, const Stride& stride, float margin) const;
     Places OverPit(const Piece& pit, const Stride& stride, std::span<const int> nearPieces, float margin) const;
@@ -55,6 +57,7 @@ private:
 
     const CrowdShape& _shape;
     std::vector<Piece> _pieces;
+    float _halfWidth;
     bool _seeksRuin;
 };
 

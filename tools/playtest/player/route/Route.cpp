@@ -21,14 +21,14 @@ constexpr int MostWaits = 18;
 /// A wait is considered only when something moves within this distance of the crowd's middle.
 constexpr float WaitRange = 13;
 constexpr float SlowestPlannedSpeed = 4;
-constexpr float RoadMargin = 0.7f;
+constexpr float RoadMargin = 0.4f;
 
 // In points, of which one is worth a hundredth of the crowd.
 constexpr float WaitCost = 0.9f;
 constexpr float SwerveCost = 0.03f;
 constexpr float OffCenterCost = 0.004f;
-/// For each leg on which the whole crowd runs beside the road.
-constexpr float OffRoadCost = 12;
+/// For each leg on which the whole crowd is squeezed against the road's edge.
+constexpr float OffRoadCost = 1.5f;
 constexpr float RuinCost = 300;
 /// Makes an early loss count for more than a late one, which may yet be avoided.
 constexpr float EarlinessShare = 0.004f;
@@ -51,12 +51,12 @@ public:
           _rowLength(std::max(_crowd.CurrentMoveSpeed(), SlowestPlannedSpeed) * Session::FrameSeconds *
                      Route::LegFrames),
           _rows(RowsUpTo(level.GetFinishTrigger()->Object().Position().z)),
-          _mostWaits(wish.MayWait && !_crowd.IsAutoRun() ? MostWaits : 0),
+          _mostWaits(!wish.SeeksRuin && !_crowd.IsAutoRun() ? MostWaits : 0),
           _shape(_crowd),
           _rehearsal(_shape,
                      Forecast(level, lookout, Band(_start.z - StretchBehind, RowZ(_rows) + _shape.Extent().Far),
                               2 * (_rows + _mostWaits + 1)),
-                     wish.SeeksRuin) {}
+                     _halfWidth, wish.SeeksRuin) {}
 
     Route Find() {
         _nodes.push_back({.Outlook = _rehearsal.Start(_start, _crowd.IsAutoRun()), .X = _start.x});
@@ -149,7 +149,7 @@ private:
 
         node.Running -= SwerveCost * swerve * swerve / LaneWidth + OffCenterCost * std::abs(node.X) +
                         OffRoadCost * offRoad / static_cast<float>(std::max(count, 1));
-        node.Running += isWait ? -WaitCost : EarlinessShare * points;
+        node.Running += isWait ? -WaitCost * (1 + _wish.WaitedSeconds * _wish.WaitedSeconds) : EarlinessShare * points;
         node.Score = node.Running + points + sign * (outlook.Prizes - outlook.Risk);
     }
 

@@ -26,7 +26,7 @@ struct Route {
 
 struct RouteWish {
     bool SeeksRuin = false;
-    bool MayWait = true;
+    float WaitedSeconds = 0;  ///< Of late. Waiting grows dearer with it, so that no one waits for ever.
 };
 
 /// Tries the lanes of the next 40 m, and the waits before whatever moves, on an imagined crowd. The best route ends
