@@ -126,7 +126,13 @@ TEST_F(PlayerTest, AStallOrAnUnknownLevelSaysWhatIsWrong) {
 }
 
 TEST(Report, HoldsTheKeysThatScriptsRead) {
-    const Attempt attempt{.Name = "A", .Finish = "chest", .IsWin = true, .PeakCrowd = 9, .Multiplier = 1.1f, .Coins = 55, .Seconds = 30.5f};
+    const Attempt attempt{.Name = "A",
+                          .Finish = "chest",
+                          .IsWin = true,
+                          .PeakCrowd = 9,
+                          .Multiplier = 1.1f,
+                          .Coins = 55,
+                          .Seconds = 30.5f};
     EXPECT_EQ(nlohmann::json::parse(ReportJson({&attempt, 1}, 2, "ab")), nlohmann::json::parse(R"({
         "levels": [{"name": "A", "finish": "chest", "result": "win", "peak_crowd": 9, "multiplier": 1.1, "coins": 55,
                     "seconds": 30.5}],

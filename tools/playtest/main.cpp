@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <map>
 
 namespace throng {
@@ -78,7 +79,10 @@ void PlayScript(const SessionOptions& options, const Script& script) {
 void PlayLevels(const Options& options, const int& errorCount) {
     Session session(options.Session);
     Playthrough playthrough(session, options.Playthrough);
-    playthrough.OnAttemptEnded = [](const Attempt& attempt) { fmt::print("{}\n", Summarize(attempt)); };
+    playthrough.OnAttemptEnded = [](const Attempt& attempt) {
+        fmt::print("{}\n", Summarize(attempt));
+        std::fflush(stdout);
+    };
     try {
         playthrough.Play();
         session.Quit();

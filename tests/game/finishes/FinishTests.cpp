@@ -131,9 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryFinish, testing::Values("Boxing", "Cannon",
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Finishes, ACrowdThatCrossesTheLineInMidJumpComesDownAndWins) {
-    AddFile("Levels/Test.prefab", "extends: Levels/ChestLevel\n"
-                                  "set: {Finish: {position: [0, 0, 20]}}\n"
-                                  "children: [{template: Track/Road}, {template: Track/JumpPit, position: [0, 0, 10]}]");
+    AddFile("Levels/Test.prefab",
+            "extends: Levels/ChestLevel\n"
+            "set: {Finish: {position: [0, 0, 20]}}\n"
+            "children: [{template: Track/Road}, {template: Track/JumpPit, position: [0, 0, 10]}]");
     BootLevel("Levels/Test", LevelTypes::Bonus);
     StartRunning();
     GrowCrowdTo(20);

@@ -151,7 +151,7 @@ void Playthrough::FollowLevel(const LevelBase& level) {
     _attempt->Coins += income;
     if (state == LevelState::Match) {
         _attempt->Seconds += Session::FrameSeconds;
-        _attempt->Distance = CrowdZ(level);
+        _attempt->Distance = std::max(_attempt->Distance, CrowdZ(level));
     } else if (state == LevelState::PreFinish) {
         _attempt->FinishSeconds += Session::FrameSeconds;
     }
@@ -210,7 +210,7 @@ std::string Playthrough::StateHash() const {
 
 void Playthrough::CheckForStall(Ref<LevelBase> level) {
     const decltype(_milestone) milestone{_attempts.size(), level ? level->CurrentBaseLevelState() : LevelState::None,
-                                         level ? ToInt(CrowdZ(*level) / MilestoneMeters) : 0};
+                                         _attempt ? ToInt(_attempt->Distance / MilestoneMeters) : 0};
     const bool hasAdvanced = std::exchange(_milestone, milestone) != milestone;
     _secondsSinceMilestone = hasAdvanced ? 0 : _secondsSinceMilestone + Session::FrameSeconds;
     const float limit = _options.Kind == PlayerKind::Random ? RandomStallSeconds : StallSeconds;

@@ -77,7 +77,8 @@ void Rehearsal::Advance(Prospect& prospect, const Stride& stride, std::span<cons
         const Piece& piece = _pieces[index];
         if (piece.Kind == Role::Floor || prospect.Spent[index])
             continue;
-        if ((_shape.Within(Relative(OverTheEdges(piece.Reach.Grown(WidestMargin)), stride.Swept)) & prospect.Members).none())
+        if ((_shape.Within(Relative(OverTheEdges(piece.Reach.Grown(WidestMargin)), stride.Swept)) & prospect.Members)
+                .none())
             continue;
         switch (piece.Kind) {
         case Role::Hazard:
