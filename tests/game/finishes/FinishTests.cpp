@@ -2,6 +2,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
+#include "framework/levels/statistics/StatisticsManager.h"
 #include "framework/startup/GameManager.h"
 #include "game/characters/HealthComponent.h"
 #include "game/finishes/bonus/BonusControllerBase.h"
@@ -150,6 +151,16 @@ TEST_F(Finishes, MoreFinishersThrowTheBossToAHigherMultiplierWhichIsPaid) {
     EXPECT_GT(few, 1);
     EXPECT_GT(many, few + 0.5f);
     ExpectWinPays(many);
+}
+
+TEST_F(Finishes, TheThirdLoopsLastBossFallsToAWellKeptCrowdAndNotToAHandful) {
+    BootFinish("Boxing");
+    StatisticsManager::Instance().CompletedLevelsCount.Set(74);
+    ReplaceLevel();
+    Win(180);
+    ReplaceLevel();
+    CrossLine(40);
+    EXPECT_TRUE(PlayUntil([] { return IsCurrent<ResultLoseScreen>(); }));
 }
 
 TEST_F(Finishes, MorePowerSendsTheFlierToAHigherMultiplierWhichIsPaid) {
