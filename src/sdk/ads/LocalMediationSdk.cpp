@@ -12,9 +12,9 @@ void LocalMediationSdk::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("initializeDelay", _initializeDelay);
     fields("loadDelay", _loadDelay);
-    fields("hasFill", _hasFill);
-    fields("failsToDisplay", _failsToDisplay);
-    fields("reportsTwice", _reportsTwice);
+    fields("hasFill", _conduct.HasFill);
+    fields("failsToDisplay", _conduct.FailsToDisplay);
+    fields("reportsTwice", _conduct.ReportsTwice);
     fields("countryCode", _countryCode);
     fields("networkName", _networkName);
     fields("interstitial", _interstitial.Placeholder);
@@ -41,7 +41,7 @@ Routine LocalMediationSdk::Initialize() {
 
 void LocalMediationSdk::ShowMediationDebugger() {
     Log::Info("Placeholder ads. Consent: {}, age restricted: {}, fill: {}, fails to display: {}, reports twice: {}",
-              _hasUserConsent, _isAgeRestrictedUser, _hasFill, _failsToDisplay, _reportsTwice);
+              _hasUserConsent, _isAgeRestrictedUser, _conduct.HasFill, _conduct.FailsToDisplay, _conduct.ReportsTwice);
 }
 
 Routine LocalMediationSdk::Load(Slot& slot, std::string unit) {
@@ -51,7 +51,7 @@ Routine LocalMediationSdk::Load(Slot& slot, std::string unit) {
     slot.Unit = std::move(unit);
     co_await WaitRealSeconds{_loadDelay};
 
-    const bool isFilled = _isInitialized && _hasFill;
+    const bool isFilled = _isInitialized && _conduct.HasFill;
     slot.State = isFilled ? Slot::Status::Loaded : Slot::Status::Empty;
     Report(isFilled ? slot.Reports.OnLoaded : slot.Reports.OnLoadFailed);
 }
@@ -63,7 +63,7 @@ Routine LocalMediationSdk::Display(Slot& slot, std::string unit) {
     co_await NextFrame{};
 
     const bool isScreenTaken = _interstitial.Placeholder->IsOpen() || _rewarded.Placeholder->IsOpen();
-    if (!hadAd || isScreenTaken || _failsToDisplay) {
+    if (!hadAd || isScreenTaken || _conduct.FailsToDisplay) {
         Report(slot.Reports.OnDisplayFailed);
         co_return;
     }
@@ -124,7 +124,7 @@ float LocalMediationSdk::AdaptiveBannerHeight() const {
 
 void LocalMediationSdk::Report(const Event<>& report) const {
     report.Raise();
-    if (_reportsTwice)
+    if (_conduct.ReportsTwice)
         report.Raise();
 }
 

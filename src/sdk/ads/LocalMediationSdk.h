@@ -10,7 +10,14 @@ class PlaceholderAd;
 /// misbehave as a real one does.
 class LocalMediationSdk final : public MediationSdk {
 public:
+    struct Conduct {
+        bool HasFill = true;
+        bool FailsToDisplay = false;
+        bool ReportsTwice = false;
+    };
+
     void Describe(Fields& fields) override;
+    void SetConduct(Conduct conduct) { _conduct = conduct; }
 
     void SetHasUserConsent(bool hasConsent) override { _hasUserConsent = hasConsent; }
     bool HasUserConsent() const { return _hasUserConsent; }
@@ -63,9 +70,7 @@ private:
     float _loadDelay = 0.5f;
     float _bannerRefreshSeconds = 30;
 
-    bool _hasFill = true;
-    bool _failsToDisplay = false;
-    bool _reportsTwice = false;
+    Conduct _conduct;
     std::string _countryCode = "US";
     std::string _networkName = "placeholder";
     Slot _interstitial{Interstitial};

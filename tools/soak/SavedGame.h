@@ -1,0 +1,33 @@
+#pragma once
+
+#include "playtest/Session.h"
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace throng {
+
+/// What a player would hate to lose, with one figure from each way of saving.
+struct Progress {
+    static constexpr std::array<std::string_view, 6> Names{"coins",       "keys",         "levels won",
+                                                           "owned skins", "sound switch", "vibration switch"};
+
+    std::array<double, Names.size()> Figures{};
+
+    /// Of the running game, which must have reached its first menu.
+    static Progress Now();
+    /// Starts the game on a copy of the folder, and throws if it complains of anything.
+    static Progress LoadedFrom(const std::filesystem::path& saveFolder);
+};
+
+SessionOptions SessionOver(const std::filesystem::path& saveFolder, std::uint64_t seed);
+void BootToMenu(Session& session);
+
+/// Sorted, and without logs and leftovers.
+std::vector<std::filesystem::path> SaveFilesIn(const std::filesystem::path& saveFolder);
+bool IsWholeSaveFile(const std::filesystem::path& file);
+void ExpectSoundBalances();
+
+}  // namespace throng

@@ -1,0 +1,67 @@
+#include "playtest/player/Playthrough.h"
+#include "soak/Complaints.h"
+#include "soak/Runs.h"
+#include "soak/SavedGame.h"
+#include "soak/Trial.h"
+#include "soak/fuzz/Damage.h"
+
+namespace throng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Most damage leaves the syntax whole, or the game would seldom get to see a bad value.
+constexpr float BrokenSyntaxChance = 0.15f;
+constexpr DamageKind SyntaxDamage[] = {DamageKind::CutShort, DamageKind::Garbled, DamageKind::DeeplyNested};
+constexpr DamageKind ValueDamage[] = {DamageKind::WildNumber, DamageKind::WildNumber, DamageKind::WrongType};
+constexpr int BytesPerDamage = 100;
+/// More than this is no clear message, but a flood.
+constexpr int MostRepeats = 5;
+
+void DamageSaveFile(Trial& trial, const fs::path& file) {
+    const std::string name = file.filename();
+    std::string bytes = ReadFile(file).value();
+    for (int left = trial.Dice().Range(0, 3 + static_cast<int>(bytes.size()) / BytesPerDamage); left > 0; --left)
+        Damage(trial, trial.Pick(ValueDamage), name, bytes);
+    if (trial.Chance(BrokenSyntaxChance))
+        Damage(trial, trial.Pick(SyntaxDamage), name, bytes);
+    WriteFile(file, bytes);
+}
+
+}  // namespace
+
+void MakeHealthySave(const fs::path& folder, int levels) {
+    Session session(SessionOver(folder, 1));
+    Playthrough(session, {.Kind = PlayerKind::Random, .Attempts = levels}).Play();
+    session.Quit();
+}
+
+void PlayOnDamagedSave(Trial& trial, const fs::path& healthySave) {
+    const fs::path saves = trial.PathOf("saves");
+    fs::copy(healthySave, saves);
+    std::vector<std::string> unreadableFiles;
+    for (const fs::path& file : SaveFilesIn(saves)) {
+        DamageSaveFile(trial, file);
+        if (!IsWholeSaveFile(file))
+            unreadableFiles.push_back(file.filename());
+    }
+    trial.Count("save files that no longer parsed", static_cast<int>(unreadableFiles.size()));
+
+    const Complaints complaints;
+    Session session(SessionOver(saves, trial.Seed()));
+    BootToMenu(session);
+    for (Playthrough playthrough(session, {.Kind = PlayerKind::Random}); !playthrough.IsOver(); playthrough.Step()) {
+        ExpectSoundBalances();
+        complaints.ExpectNoErrors({"Stash: cannot load"});
+    }
+    session.Quit();
+    trial.Count("levels played on a damaged save");
+
+    for (const std::string& file : unreadableFiles)
+        Expect(complaints.Mention(file), "nothing was logged about {}", file);
+    for (const std::string& error : complaints.Errors())
+        Expect(std::ranges::count(complaints.Errors(), error) <= MostRepeats, "logged over and over: {}", error);
+}
+
+}  // namespace throng

@@ -1,0 +1,76 @@
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "soak/Runs.h"
+#include "soak/Trial.h"
+
+#include <CLI/CLI.hpp>
+
+namespace throng {
+namespace {
+
+/// The command line: one subcommand for each run.
+class Program {
+public:
+    Program() {
+        _parser.require_subcommand(1);
+        _parser.option_defaults()->always_capture_default();
+        _parser.failure_message(CLI::FailureMessage::help);
+
+        AddRun("play", "The random player, with pauses, second fingers, long frames and misbehaving ads",
+               [this](Trial& trial) { PlayRoughly(trial, _levels); })
+            .add_option("--levels", _levels, "Levels in each trial");
+        AddRun("kill", "Kills the game at random moments, and checks its saves", [this](Trial& trial) {
+            KillRepeatedly(trial, _kills);
+        }).add_option("--kills", _kills, "Kills in each trial");
+        AddRun("disk", "Plays on a disk that is full or refuses writes", PlayOnFailingDisk);
+
+        AddRun("saves", "Plays on damaged saves", [this](Trial& trial) {
+            PlayOnDamagedSave(trial, _healthySave.Path());
+        }).parse_complete_callback([this] {
+              MakeHealthySave(_healthySave.Path(), _savedLevels);
+          })->add_option("--saved-levels", _savedLevels, "Levels played to make the save that is then damaged");
+
+        CLI::App& data = AddRun("data", "Loads damaged data files, and plays on them",
+                                [this](Trial& trial) { PlayOnDamagedData(trial, _files, _seconds); });
+        data.add_option("--files", _files, "Files damaged in each trial");
+        data.add_option("--seconds", _seconds, "The longest that each trial plays");
+    }
+
+    int Run(int argc, char** argv) {
+        CLI11_PARSE(_parser, argc, argv);
+        return _hasPassed ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+private:
+    CLI::App& AddRun(const std::string& name, const std::string& description, std::function<void(Trial&)> run) {
+        CLI::App& command = *_parser.add_subcommand(name, description);
+        command.add_option("--trials", _trials.Count, "How many seeds to try");
+        command.add_option("--seed", _trials.FirstSeed, "The first seed");
+        command.add_option("--jobs", _trials.Jobs, "Trials at a time")->check(CLI::PositiveNumber.description(""));
+        command.add_option("--hang-seconds", _trials.ProcessorSeconds, "Processor time after which a trial has hung");
+        command.final_callback([this, run = std::move(run)] { _hasPassed = RunTrials(_trials, run); });
+        return command;
+    }
+
+    CLI::App _parser{"Tries to break Throng; see docs/soundness.md.", "throng-soak"};
+    TrialOptions _trials;
+    int _levels = 25;
+    int _kills = 20;
+    int _savedLevels = 6;
+    int _files = 20;
+    float _seconds = 70;
+    TemporaryFolder _healthySave;
+    bool _hasPassed = false;
+};
+
+}  // namespace
+}  // namespace throng
+
+int main(int argc, char** argv) {
+    try {
+        return throng::Program().Run(argc, argv);
+    } catch (const std::exception& error) {
+        throng::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

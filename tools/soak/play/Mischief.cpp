@@ -1,0 +1,75 @@
+#include "soak/play/Mischief.h"
+
+#include "engine/scene/Objects.h"
+#include "playtest/Session.h"
+#include "playtest/player/Controls.h"
+#include "sdk/ads/LocalMediationSdk.h"
+#include "soak/Trial.h"
+
+namespace throng {
+
+namespace {
+
+// In each frame.
+constexpr float PauseChance = 0.001f;
+constexpr float SecondFingerChance = 0.01f;
+constexpr float OddFrameChance = 0.004f;
+constexpr float AdChangeChance = 0.001f;
+
+constexpr int SecondFinger = 1;
+constexpr int LongestTouchFrames = 40;
+constexpr float LargestFingerStep = 60;
+constexpr float OddFrameSeconds[] = {0, 0.05f, 0.1f, 0.25f, 0.5f, 1, 3, 30};
+/// A negative one is a clock that was set back.
+constexpr double PauseSeconds[] = {1, 60, 3600, 3 * 86400, -86400};
+
+}  // namespace
+
+float Mischief::Strike() {
+    if (_trial.Chance(PauseChance))
+        Pause();
+    if (_trial.Chance(AdChangeChance))
+        ChangeAds();
+    UseSecondFinger();
+    if (!_trial.Chance(OddFrameChance))
+        return Session::FrameSeconds;
+    _trial.Count("long or empty frames");
+    return _trial.Pick(OddFrameSeconds);
+}
+
+void Mischief::Pause() {
+    _trial.Count("pauses");
+    _device.Touch().CancelAll();
+    Engine::Current().SetPaused(true);
+    _device.Clock += FromSeconds(_trial.Pick(PauseSeconds));
+    Engine::Current().SetPaused(false);
+}
+
+void Mischief::UseSecondFinger() {
+    RandomSource& dice = _trial.Dice();
+    if (_fingerFramesLeft > 0) {
+        if (--_fingerFramesLeft == 0)
+            _device.Touch().Release(SecondFinger, _fingerPosition);
+        else if (_trial.Chance(0.2f))
+            _device.Touch().Move(SecondFinger, _fingerPosition += dice.InsideUnitCircle() * LargestFingerStep);
+    } else if (_trial.Chance(SecondFingerChance)) {
+        _trial.Count("second fingers");
+        const std::vector<Control> controls = _trial.Chance(0.5f) ? ReachableControls() : std::vector<Control>();
+        _fingerPosition = controls.empty() ? Vector2{dice.Value(), dice.Value()} * _device.Display.Size
+                                           : _trial.Pick(controls).TouchPoint;
+        _fingerFramesLeft = _trial.Chance(0.5f) ? 1 : dice.Range(1, LongestTouchFrames);
+        _device.Touch().Press(SecondFinger, _fingerPosition);
+    }
+}
+
+void Mischief::ChangeAds() {
+    const Ref<LocalMediationSdk> sdk = FindComponent<LocalMediationSdk>();
+    if (!sdk)
+        return;
+    _trial.Count("changes in the ads' conduct");
+    sdk->SetConduct(
+        {.HasFill = _trial.Chance(0.8f), .FailsToDisplay = _trial.Chance(0.2f), .ReportsTwice = _trial.Chance(0.6f)});
+    _device.HasNetwork = _trial.Chance(0.9f);
+}
+
+}  // namespace throng

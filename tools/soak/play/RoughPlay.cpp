@@ -1,0 +1,52 @@
+#include "game/level/LevelBase.h"
+#include "playtest/player/Playthrough.h"
+#include "soak/Complaints.h"
+#include "soak/Runs.h"
+#include "soak/SavedGame.h"
+#include "soak/Trial.h"
+#include "soak/play/Auditor.h"
+#include "soak/play/Mischief.h"
+
+namespace throng {
+
+namespace {
+
+constexpr int MostLevelsInASitting = 12;
+
+void PlaySitting(Trial& trial, Session& session, int levels, const Complaints& complaints) {
+    Playthrough playthrough(session, {.Kind = PlayerKind::Random, .Attempts = levels});
+    playthrough.OnAttemptEnded = [&](const Attempt& attempt) {
+        trial.Note(Summarize(attempt));
+        trial.Count("levels");
+        trial.Count(fmt::format("levels {}", attempt.IsWin ? "won at a " + attempt.Finish + " finish" : "lost"));
+    };
+    Mischief mischief(trial, session.GetDevice());
+    std::optional<Auditor> auditor;
+    while (!playthrough.IsOver()) {
+        playthrough.BeforeFrame();
+        Engine::Current().RunFrame(mischief.Strike());
+        complaints.ExpectNoErrors();
+        playthrough.AfterFrame();
+        if (auditor)
+            auditor->AfterFrame();
+        else if (LevelBase::Current())
+            auditor.emplace(trial);
+    }
+}
+
+}  // namespace
+
+void PlayRoughly(Trial& trial, int levels) {
+    const Complaints complaints;
+    Session session(SessionOver(trial.PathOf("saves"), trial.Seed()));
+    while (levels > 0) {
+        const int sitting = std::min(levels, trial.Dice().Range(2, MostLevelsInASitting + 1));
+        PlaySitting(trial, session, sitting, complaints);
+        levels -= sitting;
+        session.Restart();
+        trial.Count("restarts");
+    }
+    complaints.ExpectNoErrors();
+}
+
+}  // namespace throng
