@@ -2,7 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Objects.h"
-#include "framework/effects/behaviours/SetupBehaviours.h"
+#include "framework/effects/behaviours/ObjectLifetime.h"
 
 namespace throng {
 

@@ -66,7 +66,9 @@ void EffectsManager::PlayAndForget(const EffectSpawnInfo& info, Ref<SceneObject>
 }
 
 void EffectsManager::ReturnEndedEffects() {
-    for (ForgottenEffect& forgotten : _forgottenEffects) {
+    // By index, because switching a copy off may play another effect.
+    for (std::size_t index = 0; index < _forgottenEffects.size(); ++index) {
+        ForgottenEffect& forgotten = _forgottenEffects[index];
         if (NowFor(forgotten.Effect.SpawnInfo()) >= forgotten.EndTime)
             DestroyEffect(forgotten.Effect);
     }

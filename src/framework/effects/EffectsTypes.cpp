@@ -4,9 +4,15 @@
 #include "framework/effects/ParticleGroups.h"
 #include "framework/effects/animation/AnimationEventHandlers.h"
 #include "framework/effects/animation/AnimatorUtills.h"
-#include "framework/effects/behaviours/MotionBehaviours.h"
+#include "framework/effects/behaviours/AttachedGameObject.h"
+#include "framework/effects/behaviours/BuildObjectsLinker.h"
+#include "framework/effects/behaviours/MaterialCloner.h"
+#include "framework/effects/behaviours/ObjectLifetime.h"
 #include "framework/effects/behaviours/ResetableElements.h"
-#include "framework/effects/behaviours/SetupBehaviours.h"
+#include "framework/effects/behaviours/RigidbodyClamper.h"
+#include "framework/effects/behaviours/RotatableGameObject.h"
+#include "framework/effects/behaviours/SortingOrder.h"
+#include "framework/effects/behaviours/TransformInterpolator.h"
 #include "framework/effects/breakable/BreakableObject.h"
 #include "framework/effects/clickable/CommonClickableGameElement.h"
 #include "framework/effects/clickable/CommonClickableGameElementDragImplementation.h"
@@ -16,7 +22,7 @@
 #include "framework/effects/models/BoundsContainer.h"
 #include "framework/effects/models/PrefabLightmapBakeData.h"
 #include "framework/effects/models/RagdollSkeletonConverter.h"
-#include "framework/effects/models/SkinnedMeshRendererUtils.h"
+#include "framework/effects/models/SkinnedMeshRendererFixer.h"
 
 namespace throng {
 

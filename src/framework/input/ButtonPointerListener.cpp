@@ -52,9 +52,9 @@ void ButtonPointerListener::ForcePointerUp() {
 }
 
 void ButtonPointerListener::Announce(PointerEvent& event, const std::string& key, Ref<PointerEventData> pointer) {
-    _processPointer = pointer;
+    const Ref<PointerEventData> outer = std::exchange(_processPointer, pointer);
     event.Raise(key, *this);
-    _processPointer = nullptr;
+    _processPointer = outer;
 }
 
 void ButtonPointerListener::FinishRelease(Ref<PointerEventData> pointer) {

@@ -6,7 +6,7 @@
 namespace throng {
 
 bool CommonInputReader::InputReaderState::IsFingerDown() const {
-    return PointerData && PointerData->IsDown;
+    return PointerData && PointerData->IsDown && PointerData->PressPosition == PressPosition;
 }
 
 void CommonInputReader::Describe(Fields& fields) {
@@ -53,6 +53,7 @@ void CommonInputReader::OnPointerUp() {
 }
 
 void CommonInputReader::OnListenerDown(const std::string& key, ButtonPointerListener& listener) {
+    EndDragIfFingerHasLifted();
     if (key == _downEventKey && !(_useOnlyOneTap && IsDrag()) && listener.PointersCounts() == 1)
         StartDrag(listener.ProcessPointer());
 }
@@ -69,14 +70,18 @@ void CommonInputReader::OnListenerUp(const std::string& key, ButtonPointerListen
 }
 
 void CommonInputReader::StartDrag(Ref<PointerEventData> pointer) {
-    _currentState = {pointer->Position, pointer->Position, true, pointer};
+    _currentState = {pointer->Position, pointer->Position, true, pointer, pointer->PressPosition};
     OnPointerDownEvent.Raise(pointer->Position);
 }
 
-void CommonInputReader::Tick() {
+void CommonInputReader::EndDragIfFingerHasLifted() {
     // The touch area says nothing of a finger that lifts while the area is switched off.
     if (IsDrag() && !_currentState.IsFingerDown())
         OnPointerUp();
+}
+
+void CommonInputReader::Tick() {
+    EndDragIfFingerHasLifted();
     if (!_shouldCalculateDragging || !IsDrag())
         return;
     const Vector2 position = PointerPosition();

@@ -43,6 +43,7 @@ private:
         Vector2 SourceInputPosition;
         bool IsDrag = false;
         Ref<PointerEventData> PointerData;
+        Vector2 PressPosition;  ///< Tells this press from the finger's later ones, which reuse its record.
 
         bool IsFingerDown() const;
     };
@@ -50,6 +51,7 @@ private:
     void OnListenerDown(const std::string& key, ButtonPointerListener& listener);
     void OnListenerUp(const std::string& key, ButtonPointerListener& listener);
     void StartDrag(Ref<PointerEventData> pointer);
+    void EndDragIfFingerHasLifted();
     void Tick();
 
     std::string _downEventKey;

@@ -89,7 +89,8 @@ void CommonLevelsManager::DestroyCurrentLevel() {
         return;
     DisposeCurrentLevel();
     _currentLevel->Object().SetActive(false);
-    Destroy(_currentLevel->Object());
+    // The object lasts to the end of the frame, but must not be taken for the current level meanwhile.
+    Destroy(std::exchange(_currentLevel, nullptr)->Object());
     _currentLevelInfo->Dispose();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/effects/EffectSpawner.h"
-#include "framework/effects/behaviours/MotionBehaviours.h"
+#include "framework/effects/behaviours/AttachedGameObject.h"
 #include "support/FrameworkTest.h"
 
 namespace throng {

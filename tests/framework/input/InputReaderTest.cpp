@@ -1,3 +1,4 @@
+#include "framework/input/ButtonPointerListener.h"
 #include "framework/input/CommonInputReader.h"
 #include "support/FrameworkTest.h"
 
@@ -66,6 +67,33 @@ TEST_F(InputReader, ADragCanPassToASecondFinger) {
     Release({700, 500}, 1);
 
     EXPECT_THAT(_events, ElementsAre("down 100", "up", "down 700", "up"));
+}
+
+TEST_F(InputReader, ALaterPressOfTheSameFingerIsNotTakenForTheOldDrag) {
+    Open();
+    Press({100, 500});
+    _reader->Dispose();
+    Release({100, 500});
+    Press({900, 500});
+    _reader->Initialize();
+
+    EXPECT_THAT(_events, ElementsAre("down 100", "up"));
+}
+
+TEST_F(InputReader, ForcingTheAreaToLetGoEndsTheDragOnce) {
+    Open();
+    const Ref<ButtonPointerListener> area = _reader->Object().GetComponentInChildren<ButtonPointerListener>();
+    int releases = 0;
+    ButtonPointerListener::OnUp() += Unowned([&] { ++releases; });
+    Press({100, 500});
+    Press({700, 500}, 1);
+
+    area->ForcePointerUp();
+    area->ForcePointerUp();
+    EXPECT_FALSE(_reader->IsDrag());
+    Release({100, 500});
+
+    EXPECT_EQ(releases, 1);
 }
 
 }  // namespace

@@ -64,6 +64,16 @@ TEST_F(GameStates, APartBorrowsTheCameraButNotForAStateThatWasLeftAtOnce) {
     EXPECT_EQ(camera->CurrentTarget(), crowd);
 }
 
+TEST_F(GameStates, APartIsNotShownWhenAnEarlierListenerTurnsTheGameAway) {
+    States().OnGameStateChanged += Unowned([] { States().SetGameState(GameState::Menu); });
+    const Ref<Stall> stall = Stall::Instance();
+
+    States().SetGameState(GameState::Shop);
+    RunFrames(2);
+
+    EXPECT_FALSE(stall->IsShown());
+}
+
 }  // namespace
 
 }  // namespace throng

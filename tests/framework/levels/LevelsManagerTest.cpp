@@ -105,6 +105,69 @@ TEST_F(LevelFlow, SettingsWithNoNormalLevelAreRefused) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("at least one level")));
 }
 
+TEST_F(LevelFlow, ADestroyedLevelIsGoneAtOnceAndAnnouncedOnce) {
+    Boot();
+    int disposals = 0;
+    Levels().OnLevelDisposed += Unowned([&] { ++disposals; });
+    Levels().CreateLevel();
+
+    Levels().DestroyCurrentLevel();
+    EXPECT_FALSE(GameContainer::Instance()->GetCameraController());
+    Levels().CreateLevel();
+
+    EXPECT_EQ(disposals, 1);
+}
+
+TEST_F(LevelFlow, ARestartIsReportedAsSuchAndCountsAsNoBattle) {
+    Boot();
+    Levels().CreateLevel();
+    Levels().StartLevel();
+    RunSeconds(6.5f);
+
+    Levels().RestartLevel();
+
+    EXPECT_THAT(Reported("level_finish"), ElementsAre(HasSubstr(R"("time":6,"result":"restart")")));
+    EXPECT_EQ(Levels().CurrentLevel()->CurrentState(), CommonLevelState::Initialized);
+    EXPECT_EQ(Statistics().BattlesCount.Get(), 0);
+}
+
+TEST_F(LevelFlow, OnlyABetterResultReplacesALevelsBest) {
+    Boot();
+    const std::pair<CommonLevelSaveInfo, float> offersAndBestTimes[] = {
+        {{0.6f, false, 1}, 1}, {{0.4f, true, 2}, 1},  {{0.6004f, false, 3}, 1},
+        {{0.6f, true, 4}, 4},  {{1.3f, false, 5}, 5},
+    };
+    for (const auto& [offer, bestTime] : offersAndBestTimes) {
+        Statistics().SaveLevelProgress("Snow", offer);
+        EXPECT_EQ(Statistics().ProgressForLevel("Snow").Time, bestTime);
+    }
+
+    RunFrames(2);
+    Restart();
+    EXPECT_EQ(Statistics().ProgressForLevel("Snow").Progress, 1);
+}
+
+TEST_F(LevelFlow, AChildLoaderPlacesItsTemplatesOnceAndSkipsAMissingOne) {
+    AddFile("Barrel.prefab", "components: {ChildPrefabEntity: }");
+    AddFile("Yard.prefab", R"(
+        components:
+          CommonLevel: {levelChildLoader: .}
+          CommonLevelChildLoader:
+            childPrefabInfos:
+              - {type: DefaultChildPrefabInfo}
+              - {type: DefaultChildPrefabInfo, prefab: {template: Barrel}, parent: ., position: [0, 0, 7]}
+        )");
+    Boot();
+    const Ref<CommonLevel> level = Spawn<CommonLevel>("Yard");
+
+    level->Initialize();
+    level->Initialize();
+
+    ASSERT_EQ(level->Object().ChildCount(), 1);
+    EXPECT_EQ(level->Object().Child(0).Position(), Vector3(0, 0, 7));
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("Prefab lose index:0")));
+}
+
 }  // namespace
 
 }  // namespace throng

@@ -25,7 +25,7 @@ TEST_F(TimeScale, ANewRequestCompletesTheRunningOneAndTheStepFollows) {
 }
 
 TEST_F(TimeScale, StoppingTwiceAndResumingRestoresTheClockAndFrozenBodies) {
-    AddFile("Ball.prefab", "components: {Rigidbody: , RigidbodyTimeScaleHandler: {rigidbody: .}}");
+    AddFile("Ball.prefab", "components: {Rigidbody: , RigidbodyTimeScaleHandler: }");
     Boot();
     const Ref<Rigidbody> body = Spawn<Rigidbody>("Ball");
     TimeManager& time = TimeManager::Instance();
@@ -37,6 +37,19 @@ TEST_F(TimeScale, StoppingTwiceAndResumingRestoresTheClockAndFrozenBodies) {
     time.SetDefaultImmediate();
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_EQ(Time::MaximumDelta(), time.DefaultMaxDeltaTime());
+}
+
+TEST_F(TimeScale, ARequestEndsChangesThatKeepStartingEachOther) {
+    Boot();
+    TimeManager& time = TimeManager::Instance();
+    Action<> pulse;
+    pulse = Unowned([&] { time.SetTimeScale(TimeChangeInfo::DefaultSlowMo(), pulse); });
+    pulse();
+
+    time.SetDefaultImmediate();
+    RunSeconds(1);
+
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

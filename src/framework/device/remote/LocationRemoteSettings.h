@@ -14,7 +14,7 @@ struct GeoDataInfo {
     void Describe(Fields& fields) {
         fields("status", Status);
         fields("country", Country);
-        fields.Require(!Status.empty(), "a location needs a status");
+        fields.Require(!Status.empty() || !Country.empty(), "a location needs a status or a country");
     }
 
     bool IsSuccess() const { return Status == SuccessResult; }

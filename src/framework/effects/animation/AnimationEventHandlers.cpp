@@ -53,8 +53,10 @@ void AnimationGroupEventHandler::Describe(Fields& fields) {
 }
 
 void AnimationGroupEventHandler::EventHandled(const std::string& eventKey) {
-    for (const Ref<AnimationEventHandler>& handler : _handlers)
-        handler->OnEvent(eventKey);
+    for (const Ref<AnimationEventHandler>& handler : _handlers) {
+        if (handler)
+            handler->OnEvent(eventKey);
+    }
 }
 
 }  // namespace throng

@@ -10,6 +10,7 @@ public:
     virtual void Reset() = 0;
 };
 
+/// The base of those that put a colour back.
 class ColorResetableElement : public ResetableElementBase {
 public:
     void Describe(Fields& fields) override { fields("color", _color); }
@@ -18,6 +19,7 @@ protected:
     Color _color;
 };
 
+/// Puts an image's colour back.
 class ImageColorResetableElement final : public ColorResetableElement {
 public:
     void Describe(Fields& fields) override {
@@ -31,6 +33,7 @@ private:
     Ref<Image> _image;
 };
 
+/// Puts an object's local scale back.
 class ScaleResetableElement final : public ResetableElementBase {
 public:
     void Describe(Fields& fields) override {

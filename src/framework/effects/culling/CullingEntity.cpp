@@ -18,6 +18,11 @@ float GoCullingEntity::Radius() const {
     return renderer ? SkinnedMeshRendererUtils::GetMaxSize(*renderer) / 2 : _radius;
 }
 
+void GoCullingEntity::SetDistanceIndex(int index) {
+    if (_go)
+        _go->SetActive(index <= _maxVisibleIndex);
+}
+
 void RendererCullingEntity::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("renderer", _renderer);
@@ -29,7 +34,8 @@ float RendererCullingEntity::Radius() const {
 }
 
 void RendererCullingEntity::SetDistanceIndex(int index) {
-    _renderer->SetEnabled(index <= _maxVisibleIndex);
+    if (_renderer)
+        _renderer->SetEnabled(index <= _maxVisibleIndex);
 }
 
 }  // namespace throng

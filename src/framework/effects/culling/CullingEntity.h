@@ -19,7 +19,7 @@ class GoCullingEntity : public CullingEntity {
 public:
     void Describe(Fields& fields) override;
     float Radius() const override;
-    void SetDistanceIndex(int index) override { _go->SetActive(index <= _maxVisibleIndex); }
+    void SetDistanceIndex(int index) override;
 
 private:
     Ref<SceneObject> _go;

@@ -38,22 +38,26 @@ void CustomCullingGroupBase::SetTarget(Ref<SceneObject> target) {
 }
 
 void CustomCullingGroupBase::AddData(const CullingDataInfo& info) {
-    _currentInfos.push_back(info);
+    _currentInfos.push_back({info, info.Transform->Position()});
 }
 
 void CustomCullingGroupBase::Remove(const CullingDataInfo& info) {
-    if (const auto listed = std::ranges::find(_currentInfos, info); listed != _currentInfos.end())
+    if (const auto listed = std::ranges::find(_currentInfos, info, &Entry::Info); listed != _currentInfos.end())
         _currentInfos.erase(listed);
+    if (const auto watched = std::ranges::find(_watchedInfos, info); watched != _watchedInfos.end())
+        *watched = {};
 }
 
 void CustomCullingGroupBase::RefreshSpheres() {
     if (!_localCullingGroup)
         return;
-    std::erase_if(_currentInfos, [](const CullingDataInfo& info) { return !info.Transform; });
-    _watchedInfos = _currentInfos;
+    std::erase_if(_currentInfos, [](const Entry& entry) { return !entry.Info.Transform; });
+    _watchedInfos.clear();
     std::vector<BoundingSphere> spheres;
-    for (const CullingDataInfo& info : _watchedInfos)
-        spheres.push_back({info.Transform->Position(), info.Radius});
+    for (const auto& [info, addedAt] : _currentInfos) {
+        _watchedInfos.push_back(info);
+        spheres.push_back({info.IsDynamic ? info.Transform->Position() : addedAt, info.Radius});
+    }
     _localCullingGroup->SetSpheres(std::move(spheres));
 }
 
@@ -94,8 +98,10 @@ void DynamicCustomCullingGroup::CustomUpdate() {
 void StaticCustomCullingGroup::Initialize(Ref<Camera> targetCamera, Ref<SceneObject> target) {
     if (_infos.empty())
         Bake();
-    for (const CullingDataInfo& info : _infos)
-        AddData(info);
+    for (const CullingDataInfo& info : _infos) {
+        if (!IsInitialized() && info.Transform)
+            AddData(info);
+    }
     CustomCullingGroupBase::Initialize(targetCamera, target);
 }
 

@@ -6,6 +6,7 @@
 
 namespace throng {
 
+/// An entity of a culling group, and the sphere that stands for it.
 struct CullingDataInfo {
     Ref<SceneObject> Transform;
     Ref<CullingEntity> Entity;
@@ -24,7 +25,7 @@ public:
     void Dispose();
     void SetTarget(Ref<SceneObject> target);
 
-    // A change counts from the next RefreshSpheres.
+    // An added entity is told its band from the next RefreshSpheres on; a removed one is told nothing more.
     virtual void AddData(const CullingDataInfo& info);
     virtual void Remove(const CullingDataInfo& info);
     virtual void RefreshSpheres();
@@ -32,14 +33,20 @@ public:
 protected:
     virtual void CustomUpdate();
     void OnDestroy() override { Dispose(); }
+    bool IsInitialized() const { return _localCullingGroup.has_value(); }
 
 private:
+    struct Entry {
+        CullingDataInfo Info;
+        Vector3 AddedAt;  ///< Where the sphere stays, unless it is dynamic.
+    };
+
     void OnBandChanged(const CullingChange& change);
 
     EngineUpdateType _updateType = EngineUpdateType::Default;
     std::vector<float> _distances;
 
-    std::vector<CullingDataInfo> _currentInfos;
+    std::vector<Entry> _currentInfos;
     std::vector<CullingDataInfo> _watchedInfos;  ///< As of the last refresh, index for index with the spheres.
     std::optional<CullingGroup> _localCullingGroup;
     Ref<SceneObject> _target;

@@ -16,13 +16,19 @@ public:
 
     VectorAxis GetAxis() const { return _axis; }
     const Bounds& LocalBounds() const { return _bounds; }
-    void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
-    /// Moved to the object's place, but neither turned nor scaled.
-    Bounds GetBounds() const { return Bounds::Around(Object().Position() + _bounds.Center(), _bounds.Size()); }
+    void SetLocalBounds(const Bounds& bounds) {
+        _bounds = bounds;
+        _resultBounds = Bounds::Around(Object().Position() + bounds.Center(), bounds.Size());
+    }
+    /// Moved to where the object was when the box was set, but neither turned nor scaled.
+    const Bounds& GetBounds() const { return _resultBounds; }
 
 private:
+    void OnCreate() override { SetLocalBounds(_bounds); }
+
     VectorAxis _axis = VectorAxis::None;
     Bounds _bounds;
+    Bounds _resultBounds;
 };
 
 }  // namespace throng

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "framework/core/collections/ListUtills.h"
 
 namespace throng {
 
@@ -52,7 +53,8 @@ void PrefabLightmapBakeData::Initialize() {
 
 void PrefabLightmapBakeData::ApplyRendererInfo(std::span<const int> lightmapOffsetIndex) {
     for (const RendererInfo& info : _rendererInfos)
-        info.Renderer->SetLightmap({lightmapOffsetIndex[info.LightmapIndex], info.LightmapOffsetScale});
+        info.Renderer->SetLightmap(
+            {ListUtills::ElementAt(lightmapOffsetIndex, info.LightmapIndex), info.LightmapOffsetScale});
     for (const LightInfo& info : _lightInfos) {
         info.Light->Baking = {.IsBaked = true,
                               .BakeType = info.LightmapBaketype,

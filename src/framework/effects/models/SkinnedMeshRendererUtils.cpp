@@ -19,7 +19,8 @@ BoneMap GetBones(SceneObject& skeletonRoot, std::span<const Ref<SceneObject>> ig
 void ReplaceBones(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& origin, const BoneMap& allBones) {
     std::vector<Ref<SceneObject>> bones;
     for (const Ref<SceneObject>& bone : origin.Bones()) {
-        if (const auto namesake = allBones.find(bone->Name()); namesake != allBones.end())
+        const auto namesake = bone ? allBones.find(bone->Name()) : allBones.end();
+        if (namesake != allBones.end())
             bones.push_back(namesake->second);
     }
     target.SetBones(std::move(bones));
@@ -36,38 +37,5 @@ float GetMaxSize(const Renderer& renderer) {
 }
 
 }  // namespace SkinnedMeshRendererUtils
-
-void SkinnedMeshRendererFixer::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields("skeletonRoot", _skeletonRoot);
-    fields("targetRenderer", _targetRenderer);
-    fields("originRenderer", _originRenderer);
-    fields("ignoredBones", _ignoredBones);
-}
-
-void SkinnedMeshRendererFixer::Fix() {
-    SkinnedMeshRendererUtils::ReplaceBones(*_targetRenderer, *_originRenderer, AllBones());
-    _targetRenderer->SetRootBone(_skeletonRoot);
-}
-
-void SkinnedMeshRendererFixer::FixBounds() {
-    SkinnedMeshRendererUtils::ReplaceBounds(*_targetRenderer, *_originRenderer);
-}
-
-void SkinnedMeshRendererFixer::ReplaceRootBone() {
-    BoneMap lastByName;
-    for (const Ref<SceneObject>& bone : MonoBehaviourUtils::ActiveHierarchy(*_skeletonRoot))
-        lastByName[bone->Name()] = bone;
-    std::vector<Ref<SceneObject>> bones = _targetRenderer->Bones();
-    for (Ref<SceneObject>& bone : bones)
-        bone = bone ? lastByName[bone->Name()] : nullptr;
-    _targetRenderer->SetBones(std::move(bones));
-}
-
-const BoneMap& SkinnedMeshRendererFixer::AllBones() {
-    if (_allBones.empty())
-        _allBones = SkinnedMeshRendererUtils::GetBones(*_skeletonRoot, _ignoredBones);
-    return _allBones;
-}
 
 }  // namespace throng

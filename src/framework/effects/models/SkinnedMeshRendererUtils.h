@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+#include <map>
+#include <span>
 
 namespace throng {
 
@@ -22,25 +25,5 @@ void ReplaceBounds(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& origi
 float GetMaxSize(const Renderer& renderer);
 
 }  // namespace SkinnedMeshRendererUtils
-
-/// Does the same for one renderer that data names.
-class SkinnedMeshRendererFixer : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    void Fix();
-    void FixBounds();
-    /// Rebinds the target's own bones, slot by slot, to their namesakes below the skeleton's root.
-    void ReplaceRootBone();
-    const BoneMap& AllBones();
-
-private:
-    Ref<SceneObject> _skeletonRoot;
-    Ref<SkinnedMeshRenderer> _targetRenderer;
-    Ref<SkinnedMeshRenderer> _originRenderer;
-    std::vector<Ref<SceneObject>> _ignoredBones;
-
-    BoneMap _allBones;
-};
 
 }  // namespace throng

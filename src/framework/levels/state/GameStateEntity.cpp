@@ -19,6 +19,7 @@ void GameStateCamera::Take() {
     if (!_cameraType.empty() && _cameraType != controller->CurrentCameraInfo().Type)
         controller->SetNewCameraInfo(_cameraType);
     if (_cameraPoint) {
+        GiveBack();  // Or a second Take would remember its own point as the target to restore.
         _restoreTarget = Bind(
             controller, [controller, target = controller->CurrentTarget()] { controller->SetCurrentTarget(target); });
         controller->SetCurrentTarget(_cameraPoint);

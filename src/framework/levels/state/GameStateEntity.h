@@ -73,8 +73,9 @@ protected:
     }
 
 private:
-    void OnGameStateChanged(GameState state) {
-        if (state == _gameState)
+    void OnGameStateChanged() {
+        // The event's own state is out of date if an earlier listener has changed it again.
+        if (GameStateManager::Instance()->GetGameState() == _gameState)
             TryShow();
         else
             TryHide();

@@ -19,7 +19,7 @@ int CommonLevelSaveInfo::CompareTo(const CommonLevelSaveInfo& other) const {
 }
 
 std::string CommonLevelSaveInfo::ToString() const {
-    return fmt::format("Progress:{} IsCompleted:{} Time:{}", Progress, IsCompleted, Time);
+    return fmt::format("Progress:{} IsCompleted:{} Time:{}", Progress, IsCompleted ? "True" : "False", Time);
 }
 
 void LastCommonLevelSavedProgressInfo::Describe(Fields& fields) {

@@ -51,9 +51,9 @@ Tween TimeManager::SetDefault(float switchDuration, Action<> callback) {
 }
 
 void TimeManager::StopAll() {
-    // A completion callback may start the next change, which must not outlast this request either.
-    while (_currentTweener)
-        std::exchange(_currentTweener, nullptr).Complete();
+    std::exchange(_currentTweener, nullptr).Complete();
+    // Its callback may have started the next change. Completing that too would never end for two that take turns.
+    _currentTweener.Kill();
 }
 
 void TimeManager::Set(float scale) const {

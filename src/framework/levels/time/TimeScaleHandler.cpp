@@ -30,6 +30,11 @@ void RigidbodyTimeScaleHandler::Describe(Fields& fields) {
     fields("rigidbody", _rigidbody);
 }
 
+void RigidbodyTimeScaleHandler::AfterFieldsSet() {
+    if (!_rigidbody)
+        _rigidbody = GetComponent<Rigidbody>();
+}
+
 void RigidbodyTimeScaleHandler::ZeroTimeScaleSet() {
     if (_rigidbody && !IsFrozen())
         _prevValue = _rigidbody->IsKinematic();

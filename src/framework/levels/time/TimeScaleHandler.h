@@ -25,14 +25,15 @@ private:
 class RigidbodyTimeScaleHandler : public TimeScaleHandler {
 public:
     void Describe(Fields& fields) override;
+    void AfterFieldsSet() override;
 
 protected:
     void ZeroTimeScaleSet() override;
     void SwitchActivity(bool isActive) override;
 
 private:
-    Ref<Rigidbody> _rigidbody;
-    bool _prevValue = false;  ///< Whether it was kinematic before the freeze.
+    Ref<Rigidbody> _rigidbody;  ///< When data names none, its object's own.
+    bool _prevValue = false;    ///< Whether it was kinematic before the freeze.
 };
 
 }  // namespace throng

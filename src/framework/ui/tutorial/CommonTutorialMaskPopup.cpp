@@ -3,7 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/render/Texture.h"
-#include "framework/effects/behaviours/MotionBehaviours.h"
+#include "framework/effects/behaviours/AttachedGameObject.h"
 #include "framework/ui/switchables/SwitchableUiElementBase.h"
 
 namespace throng {

@@ -1,4 +1,4 @@
-#include "framework/effects/behaviours/SetupBehaviours.h"
+#include "framework/effects/behaviours/SortingOrder.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +30,13 @@ void SortingOrder::Describe(Fields& fields) {
     fields("shouldChangeTransform", _shouldChangeTransform);
 }
 
+void SortingOrder::AfterFieldsSet() {
+    if (!_mesh)
+        _mesh = GetComponent<MeshRenderer>();
+    if (!_spriteRenderer)
+        _spriteRenderer = GetComponent<SpriteRenderer>();
+}
+
 void SortingOrder::OnCreate() {
     for (const Ref<Renderer>& renderer : {Ref<Renderer>(_mesh), Ref<Renderer>(_spriteRenderer)}) {
         if (renderer)
@@ -37,21 +44,6 @@ void SortingOrder::OnCreate() {
     }
     if (_shouldChangeTransform)
         Object().SetLocalPosition(Object().LocalPosition() + Axis::Up * (LiftPerOrder * _sortingRender));
-}
-
-void MaterialCloner::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields("meshRenderer", _meshRenderer);
-}
-
-void MaterialCloner::OnCreate() {
-    for (std::size_t slot = 0; slot < _meshRenderer->SharedMaterials().size(); ++slot)
-        _meshRenderer->OwnMaterial(slot);
-}
-
-void AutoDestroyGameObject::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields("destroyTime", _destroyTime);
 }
 
 }  // namespace throng
