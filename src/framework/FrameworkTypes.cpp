@@ -7,7 +7,6 @@
 #include "framework/camera/CameraRigTypes.h"
 #include "framework/chests/ChestsTypes.h"
 #include "framework/core/CoreTypes.h"
-#include "framework/demo/DemoTypes.h"
 #include "framework/device/DeviceTypes.h"
 #include "framework/economy/EconomyTypes.h"
 #include "framework/effects/EffectsTypes.h"
@@ -41,7 +40,6 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterEffectsTypes(types);
     RegisterUiTypes(types);
     RegisterLevelUiTypes(types);
-    RegisterFrameworkSamplesTypes(types);
     RegisterEconomyTypes(types);
     RegisterAdsTypes(types);
     RegisterSkinOwnershipTypes(types);
@@ -55,7 +53,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterRetentionTypes(types);
     RegisterServicesTypes(types);
     RegisterBootTypes(types);
-    RegisterDemoTypes(types);
+    RegisterFrameworkSamplesTypes(types);
 }
 
 }  // namespace throng

@@ -5,6 +5,7 @@
 #include "game/finishes/FinishesTypes.h"
 #include "game/hud/HudTypes.h"
 #include "game/level/GameLevelTypes.h"
+#include "game/samples/GameSamplesTypes.h"
 #include "game/screens/GameScreensTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/shop/GameShopTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterGameShopTypes(types);
     RegisterGameScreensTypes(types);
     RegisterGameStartupTypes(types);
+    RegisterGameSamplesTypes(types);
 }
 
 }  // namespace throng

@@ -55,7 +55,4 @@ private:
     Ref<ChestRoomElementBase> _lastPushedElement;
 };
 
-/// The framework's own chest room, for a game that needs no class of its own.
-class ExampleChestRoomScreen : public ChestRoomScreenBase {};
-
 }  // namespace throng

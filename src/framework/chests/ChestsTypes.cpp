@@ -10,8 +10,8 @@
 namespace throng {
 
 void RegisterChestsTypes(TypeRegistry& types) {
-    types.Add<ChestRoomSettings, KeysRow, ChestRoomElementBase, ChestRoomElement3d, ChestRoomElementImplementationBase,
-              ExampleChestRoomScreen>();
+    types.Add<ChestRoomSettings, KeysRow, ChestRoomElementBase, ChestRoomElement3d,
+              ChestRoomElementImplementationBase>();
 }
 
 }  // namespace throng

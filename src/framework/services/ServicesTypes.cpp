@@ -1,7 +1,6 @@
 #include "framework/services/ServicesTypes.h"
 
 #include "framework/services/debug/MarketingTypes.h"
-#include "framework/services/rate/RateExample.h"
 #include "framework/services/rate/RateManager.h"
 #include "framework/services/rate/RatePopup.h"
 #include "framework/services/rate/RateStarUiElement.h"
@@ -10,8 +9,7 @@ namespace throng {
 
 void RegisterServicesTypes(TypeRegistry& types) {
     RegisterMarketingTypes(types);
-    types.Add<RateManagerConfig, RatePopup, RateStarUiElement, Rate::Example::RateExampleController,
-              Rate::Example::RateExampleControllerUi>();
+    types.Add<RateManagerConfig, RatePopup, RateStarUiElement>();
 }
 
 }  // namespace throng

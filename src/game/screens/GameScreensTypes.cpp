@@ -1,7 +1,6 @@
 #include "game/screens/GameScreensTypes.h"
 
 #include "game/screens/ChestRoomScreen.h"
-#include "game/screens/ColorSwitchSample.h"
 #include "game/screens/CountingText.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/ProgressSkinScreen.h"
@@ -15,7 +14,6 @@ namespace throng {
 void RegisterGameScreensTypes(TypeRegistry& types) {
     types.Add<GameScreen, UniversalScreen, TransitionPopup, CountingText, ResultWinScreen, ResultLoseScreen>();
     types.Add<ChestRoomScreen, LocalChestRoomElementImplementation, ProgressSkinScreen>();
-    types.Add<ColorSwitchSampleScreen, ColorSwitchSampleStarter>();
 }
 
 }  // namespace throng

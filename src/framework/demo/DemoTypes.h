@@ -1,9 +1,0 @@
-#pragma once
-
-namespace throng {
-
-class TypeRegistry;
-
-void RegisterDemoTypes(TypeRegistry& types);
-
-}  // namespace throng

@@ -1,0 +1,39 @@
+#include "framework/samples/rewards/MissionsSample.h"
+
+#include "engine/data/Fields.h"
+#include "framework/retention/missions/DailyMissionManager.h"
+
+namespace throng {
+
+namespace {
+
+using namespace DailyMission;
+
+class MissionsScreenInfo : public ScreenBaseShowInfo, public IUiDailyMissionInfo {
+public:
+    Ref<IDailyMissionManager> GetDailyMissionManager() const override { return _manager; }
+    void SetDailyMissionManager(Ref<IDailyMissionManager> manager) override { _manager = manager; }
+
+private:
+    Ref<IDailyMissionManager> _manager;
+};
+
+}  // namespace
+
+ShowInfoPtr MissionsSample::ScreenInfo() const {
+    const auto info = std::make_shared<MissionsScreenInfo>();
+    info->SetDailyMissionManager(&DailyMissionManager::Instance());
+    return info;
+}
+
+void SampleMissionProgressButton::Describe(Fields& fields) {
+    ButtonBase::Describe(fields);
+    fields("missionType", _missionType);
+    fields("amount", _amount);
+}
+
+void SampleMissionProgressButton::Click() {
+    DailyMissionManager::Instance().AddValueToMission(_missionType, _amount);
+}
+
+}  // namespace throng

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace throng {
+
+class TypeRegistry;
+
+void RegisterGameSamplesTypes(TypeRegistry& types);
+
+}  // namespace throng
