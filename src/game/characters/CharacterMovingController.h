@@ -89,7 +89,7 @@ private:
     Vector3 _targetForward = Axis::Forward;
     Vector3 _prevPosition;
     Vector3 _positionOfCenter;
-    MinMaxFloat _borders{-10, 10};  ///< Of the local x; the level sets them.
+    MinMaxFloat _borders{-10, 10};  ///< Of the world x; the level sets them.
     Tween _moveTweener;
 };
 

@@ -133,6 +133,9 @@ void LevelBase::StartLevel() {
         if (!character)
             continue;
         character->SetPlayerColorType(color);
+        // The shops may have left it in another colour than the one that newcomers get.
+        if (_crowdController->IsMember(*character))
+            character->SetCharacterColorType(color);
         character->StartLevel();
     }
 }
@@ -249,6 +252,9 @@ void LevelBase::StopAwaitingFirstTouch() {
 }
 
 void LevelBase::OnFirstTouch() {
+    // The menu's touch area lasts a moment longer than the menu, and only the way from there starts the level.
+    if (GameStateManager::Instance()->GetGameState() != GameState::Menu)
+        return;
     StopAwaitingFirstTouch();
     GameStateManager::Instance()->SetGameState(GameState::Game);
 }

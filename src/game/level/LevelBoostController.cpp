@@ -15,16 +15,14 @@ void LevelBoostController::Describe(Fields& fields) {
 }
 
 void LevelBoostController::Initialize() {
+    // Read once: at a pickup, an earlier boost or a jump may still be widening the view.
+    _returnFovSwitchInfo.Value = _level->GetCameraController()->CameraSize();
     SwitchActivity(false);
 }
 
 void LevelBoostController::Activate(float time) {
-    const Ref<CameraController> camera = _level->GetCameraController();
-    // During a boost, and while the view narrows after one, the camera does not show the view to go back to.
-    if (!_boostEnd.IsRunning() && Time::Now() >= _viewRestoredAt)
-        _returnFovSwitchInfo.Value = camera->CameraSize();
     SwitchActivity(true);
-    camera->SwitchSize(_boostFovSwitchInfo);
+    _level->GetCameraController()->SwitchSize(_boostFovSwitchInfo);
     _boostEnd.Stop();
     _boostEnd = _level->ExecuteInTime(time, Bind(this, &LevelBoostController::Deactivate));
 }
@@ -32,7 +30,6 @@ void LevelBoostController::Activate(float time) {
 void LevelBoostController::Deactivate() {
     SwitchActivity(false);
     _level->GetCameraController()->SwitchSize(_returnFovSwitchInfo);
-    _viewRestoredAt = Time::Now() + _returnFovSwitchInfo.Duration;
 }
 
 void LevelBoostController::SwitchActivity(bool isActive) {

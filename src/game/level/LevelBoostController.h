@@ -22,11 +22,10 @@ private:
 
     Ref<LevelBase> _level;
     TweenInfo _boostFovSwitchInfo;
-    TweenInfo _returnFovSwitchInfo;  ///< Its value is the field of view from before the boost.
+    TweenInfo _returnFovSwitchInfo;  ///< Its value is the field of view that the level starts with.
     Ref<SceneObject> _boostEffect;
 
     RoutineHandle _boostEnd;
-    double _viewRestoredAt = 0;  ///< In scaled time.
 };
 
 }  // namespace throng

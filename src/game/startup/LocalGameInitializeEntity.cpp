@@ -16,6 +16,7 @@
 #include "game/screens/ResultWinScreen.h"
 #include "game/screens/UniversalScreen.h"
 #include "game/settings/CharacterColorSettings.h"
+#include "game/shop/ShopScreens.h"
 
 namespace throng {
 
@@ -35,6 +36,8 @@ void CreateScreens() {
     screens.GetScreen<ResultLoseScreen>();
     screens.GetScreen<ChestRoomScreen>();
     screens.GetScreen<UniversalScreen>();
+    screens.GetScreen<SetsShopScreen>();
+    screens.GetScreen<HairsShopScreen>();
 }
 
 }  // namespace

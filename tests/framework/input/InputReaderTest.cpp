@@ -1,5 +1,7 @@
+#include "framework/core/events/EventsManager.h"
 #include "framework/input/ButtonPointerListener.h"
 #include "framework/input/CommonInputReader.h"
+#include "framework/input/InputReaderBase.h"
 #include "support/FrameworkTest.h"
 
 namespace throng {
@@ -94,6 +96,40 @@ TEST_F(InputReader, ForcingTheAreaToLetGoEndsTheDragOnce) {
     Release({100, 500});
 
     EXPECT_EQ(releases, 1);
+}
+
+using BusInputReader = FrameworkTest;
+
+TEST_F(BusInputReader, FollowsOneFingerAtATimeUntilTheLastHasLifted) {
+    AddFile("Reader.prefab",
+            "components: {InputReaderBase: {downEventKey: Down, upEventKey: Up, coefficientOfConvergence: 0.5}}");
+    Boot();
+    const auto reader = Spawn<InputReaderBase>("Reader");
+    std::vector<std::string> events;
+    std::vector<float> lags;
+    reader->OnPointerDownEvent += Unowned([&] { events.emplace_back("down"); });
+    reader->OnPointerUpEvent += Unowned([&] { events.emplace_back("up"); });
+    reader->OnDrag += Unowned([&](const DragInfo& info) { lags.push_back(info.Offset.x); });
+    reader->Initialize();
+    EventsManager& bus = EventsManager::Instance();
+
+    Press({100, 500});
+    bus.Send("Down");
+    Press({700, 500}, 1);
+    bus.Send("Down");
+    Release({100, 500});
+    bus.Send("Up");
+    lags.clear();
+    Move({780, 500}, 1);
+    ASSERT_TRUE(RunUntil([&] { return lags.size() >= 2; }));
+    EXPECT_THAT(lags, ElementsAre(80, 40));
+    EXPECT_THAT(events, ElementsAre("down"));
+
+    Release({780, 500}, 1);
+    bus.Send("Up");
+    reader->Dispose();
+    bus.Send("Down");
+    EXPECT_THAT(events, ElementsAre("down", "up"));
 }
 
 }  // namespace

@@ -59,6 +59,19 @@ TEST_F(Looks, AChosenColourWinsOverTheSetsOnOldAndNewMembers) {
     EXPECT_EQ(PaintOf(Add("Member", {3, 0, 0})), "Pink");
 }
 
+TEST_F(Looks, ARecruitIsDressedLikeTheCrowdAsItJoins) {
+    Use("Sets/King");
+    Use("Colors/Green");
+    const auto recruit = Add("Neutral");
+    EXPECT_EQ(PaintOf(recruit) + WornAt(recruit, "HatPoint"), "Neutral");
+
+    recruit->SetCharacterTeam(CharacterTeam::Player);
+    EXPECT_EQ(WornAt(recruit, "HatPoint"), "Crown(Clone)");
+    EXPECT_EQ(WornAt(recruit, "CloakPoint"), "Royal(Clone)");
+    EXPECT_TRUE(recruit->Object().FindDescendant("Costume")->IsActive());
+    EXPECT_EQ(PaintOf(recruit), "Green");
+}
+
 TEST_F(Looks, GlovesGoOnBothHandsAndReplaceTheOldPair) {
     const auto member = Add("Member");
     member->VisualController()->SetGloves();

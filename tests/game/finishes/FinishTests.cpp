@@ -5,6 +5,7 @@
 #include "framework/levels/statistics/StatisticsManager.h"
 #include "framework/startup/GameManager.h"
 #include "game/characters/HealthComponent.h"
+#include "game/characters/roles/EnemySuicideController.h"
 #include "game/finishes/bonus/BonusControllerBase.h"
 #include "game/finishes/bonus/BonusTarget.h"
 #include "game/finishes/boxing/FinishBoxingController.h"
@@ -19,6 +20,7 @@
 #include "game/screens/ResultLoseScreen.h"
 #include "game/screens/ResultWinScreen.h"
 #include "game/settings/GameSettings.h"
+#include "game/track/triggers/BombTrigger.h"
 #include "support/GameTest.h"
 
 namespace throng {
@@ -29,11 +31,11 @@ protected:
     static constexpr float LongestFinish = 15;
 
     /// A level of that kind whose finish line lies just ahead of the crowd.
-    void BootFinish(std::string_view kind) {
+    void BootFinish(std::string_view kind, std::string_view pieces = "") {
         AddFile("Levels/Test.prefab", fmt::format("extends: Levels/{}Level\n"
                                                   "set: {{Finish: {{position: [0, 0, 10]}}}}\n"
-                                                  "children: [{{template: Track/Road}}]",
-                                                  kind));
+                                                  "children: [{{template: Track/Road}}, {}]",
+                                                  kind, pieces));
         BootLevel("Levels/Test", kind == "Boxing"  ? LevelTypes::Boss
                                  : kind == "Chest" ? LevelTypes::Bonus
                                                    : LevelTypes::Normal);
@@ -126,6 +128,23 @@ TEST_P(EveryFinish, LeavesNothingBehindWhenItsLevelIsReplacedAtAnyMoment) {
         EXPECT_TRUE(IsCurrent<GameScreen>());
         EXPECT_EQ(Level().CurrentBaseLevelState(), LevelState::Menu);
     }
+}
+
+TEST_P(EveryFinish, IsOutOfReachOfABombOrAnEnemyFromBeforeTheLine) {
+    SetBoss(2, 1);
+    BootFinish(GetParam(), "{template: Track/Bomb, position: [0, 0, 9]}, "
+                           "{name: Foe, template: Characters/Enemy, position: [5, 0, 0]}");
+    const Ref<RunningCharacter> hero = Crowd().CurrentCharacters().front();
+    const SceneObject& level = Level().Object();
+    StartRunning();
+    level.GetComponentInChildren<BombTrigger>()->AnyTrigger(*hero);
+    level.Find("Foe")->GetComponent<EnemySuicideController>()->Suicide(*hero);
+    Level().FinishCharacter(*hero);
+    StopRunning();
+
+    RunSeconds(1.5f);
+    EXPECT_TRUE(hero->GetHealthComponent()->IsAlive());
+    EXPECT_TRUE(PlayUntil([] { return Level().CurrentBaseLevelState() == LevelState::FinishedWin; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFinish, testing::Values("Boxing", "Cannon", "Chest"),
@@ -226,6 +245,17 @@ TEST_F(Finishes, ABossWithNoHealthIsBeatenAtOnce) {
     SetBoss(0, 3);
     BootFinish("Boxing");
     EXPECT_GE(Win(2), 1);
+}
+
+TEST_F(Finishes, ALevelReplacedDuringALostFightShowsNoResult) {
+    SetBoss(100, 100);
+    BootFinish("Boxing");
+    CrossLine(1);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }));
+    ReplaceLevel();
+    RunSeconds(4);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(IsCurrent<GameScreen>());
 }
 
 TEST_F(Finishes, MarkersOfSuccessiveChunksNeitherOverlapNorLeaveGaps) {

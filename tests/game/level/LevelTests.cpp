@@ -1,9 +1,11 @@
 #include "framework/camera/CameraController.h"
+#include "framework/input/CommonInputReader.h"
 #include "game/characters/contacts/CharacterCollisionController.h"
 #include "game/finishes/FinishUnionController.h"
 #include "game/finishes/bonus/BonusControllerBase.h"
 #include "game/finishes/bonus/BonusTarget.h"
 #include "game/level/LocalStatisticsManager.h"
+#include "game/skins/SkinKinds.h"
 #include "support/GameTest.h"
 
 namespace throng {
@@ -68,6 +70,41 @@ TEST_F(Runs, AReplacedLevelEndsItsDelays) {
     CommonLevelsManager::Instance()->CreateLevel();
     RunSeconds(3);
     EXPECT_EQ(Level().CurrentBaseLevelState(), LevelState::Menu);
+}
+
+TEST_F(Runs, ATouchWhileAShopOpensDoesNotUseUpTheStart) {
+    BootTrack();
+    GameStateManager& states = *GameStateManager::Instance();
+    states.SetGameState(GameState::Shop);
+    Crowd().CrowdInputReader()->OnPointerDownEvent.Raise(FingerStart);
+    EXPECT_EQ(states.GetGameState(), GameState::Shop);
+
+    states.SetGameState(GameState::Menu);
+    RunSeconds(1);
+    StartRunning();
+    EXPECT_EQ(Level().CurrentBaseLevelState(), LevelState::Match);
+}
+
+TEST_F(Runs, TheHeroSetsOffInTheColourThatTheOthersWillHave) {
+    BootTrack();
+    for (const char* skin : {"Skins/Sets/King", "Skins/Colors/Green", "Skins/Colors/Blue"})
+        Assets().Load<RewardSO>(skin).As<ISkinReward>()->Use();
+    StartRunning();
+    GrowCrowdTo(2);
+    EXPECT_EQ(Crowd().CurrentCharacters()[0]->GetCharacterColorType(),
+              Crowd().CurrentCharacters()[1]->GetCharacterColorType());
+}
+
+TEST_F(Boosts, OneTakenInTheWideViewOfAJumpEndsInTheUsualView) {
+    BootTrack("- {template: Track/WideJump, position: [0, 0, 5]}");
+    StartRunning();
+    const CameraController& camera = *Level().GetCameraController();
+    const float view = camera.CameraSize();
+    ASSERT_TRUE(RunUntil([&] { return camera.CameraSize() > view + 2; }));
+
+    Level().ActivateBoost(2);
+    RunSeconds(2.8f);
+    EXPECT_FLOAT_EQ(camera.CameraSize(), view);
 }
 
 TEST_F(Boosts, RunsByItselfAndASecondOneRestartsTheTimeButKeepsTheView) {

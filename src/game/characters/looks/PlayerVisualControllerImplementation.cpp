@@ -14,9 +14,16 @@ void PlayerVisualControllerImplementation::Describe(Fields& fields) {
 }
 
 void PlayerVisualControllerImplementation::Initialize() {
-    using Self = PlayerVisualControllerImplementation;
     const auto looks = SkinController().As<CharacterVisualController>();
-    if (!looks || looks->Team() != CharacterTeam::Player)
+    if (!looks)
+        return;
+    _character->OnTeamChanged.AddUnique(Bind(this, &PlayerVisualControllerImplementation::DressFor));
+    DressFor(looks->Team());
+}
+
+void PlayerVisualControllerImplementation::DressFor(CharacterTeam team) {
+    using Self = PlayerVisualControllerImplementation;
+    if (team != CharacterTeam::Player)
         return;
     DefaultSkinResourceHandler::Instance().OnChangeUsedSkin.AddUnique(Bind(this, &Self::WearSet));
     HatsSkinResourceHandler::Instance().OnChangeUsedSkin.AddUnique(Bind(this, &Self::Wear));
@@ -26,6 +33,7 @@ void PlayerVisualControllerImplementation::Initialize() {
 }
 
 void PlayerVisualControllerImplementation::Dispose() {
+    _character->OnTeamChanged.RemoveOwner(*this);
     DefaultSkinResourceHandler::Instance().OnChangeUsedSkin.RemoveOwner(*this);
     HatsSkinResourceHandler::Instance().OnChangeUsedSkin.RemoveOwner(*this);
     CloaksSkinResourceHandler::Instance().OnChangeUsedSkin.RemoveOwner(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/skins/looks/CharacterSkinControllerBase.h"
+#include "game/characters/CharacterTeam.h"
 
 namespace throng {
 
@@ -8,7 +9,7 @@ class CharacterAnimatorController;
 class CharacterBase;
 class ISkinReward;
 
-/// Makes a character of the player's team wear the skins in use, and change with them.
+/// Makes a character wear the skins in use, and change with them, from the moment that it is in the player's team.
 class PlayerVisualControllerImplementation : public CharacterSkinControllerImplementationBase {
 public:
     void Describe(Fields& fields) override;
@@ -20,6 +21,7 @@ public:
     void StartLevel();
 
 private:
+    void DressFor(CharacterTeam team);
     void WearSet(Ref<ISkinReward> set);
     void Wear(Ref<ISkinReward> skin);
     void LearnSpecialAttack(Ref<ISkinReward> fatality);

@@ -31,7 +31,8 @@ void EnemySuicideController::Run(RunningCharacter& runner, Vector3 from, Vector3
 
 void EnemySuicideController::Clash(Ref<RunningCharacter> victim) const {
     _bossImplementation->Character()->KillCharacter(CharacterKillType::Splat);
-    if (victim)
+    // One who has reached the finish line meanwhile is safe: the finish cannot go on without its runners.
+    if (victim && !victim->IsFinished())
         victim->KillCharacter(CharacterKillType::Splat);
 }
 

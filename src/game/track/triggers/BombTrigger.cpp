@@ -66,7 +66,8 @@ void BombTrigger::Explode() {
     SfxAudioSystem::Instance()->Play(_explosionSound);
 
     for (const Ref<RunningCharacter>& victim : std::exchange(_charactersInside, {})) {
-        if (!victim)
+        // A finisher has lost its colliders, so its leaving was never reported.
+        if (!victim || victim->IsFinished())
             continue;
         const Vector3 aim = victim->CenterPoint()->Position() + Axis::Up * _additionalHeightPoint;
         _damageInfo.ForceDirection = Normalized(aim - Object().Position());

@@ -39,9 +39,7 @@ void KeyCurrencyTrigger::Start() {
 
 void KeyCurrencyTrigger::PlayerTeamTrigger(RunningCharacter& character) {
     BonusTrigger::PlayerTeamTrigger(character);
-    const Ref<LevelBase> level = LevelBase::Current();
-    level->SetKeyCollected(true);
-    level->RefreshLastLevelInfo();
+    LevelBase::Current()->SetKeyCollected(true);
     KeysCurrencyHandler::Instance().AddResource(static_cast<float>(_addAmount));
 }
 
