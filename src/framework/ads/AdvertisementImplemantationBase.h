@@ -18,6 +18,8 @@ class AdvertisementImplemantationBase : public Tracked {
 public:
     Event<> OnBannerLoaded;
     Event<> OnRewardLoaded;
+    /// A video that was ready could not be played. One that the player closes early does not raise it.
+    Event<> OnVideoDisplayFailed;
 
     virtual bool IsVideoReady() const = 0;
     virtual bool IsInterstitialReady() const = 0;

@@ -72,6 +72,7 @@ void AdvertisementManager::Initialize() {
         Bind(adapter, &AdvertisementImplemantationBase::OnApplicationPause);
     adapter->OnBannerLoaded += Bind(this, &AdvertisementManager::OnBannerLoaded);
     adapter->OnRewardLoaded += Bind(this, [this] { OnSpendImplRefresh.Raise(); });
+    adapter->OnVideoDisplayFailed += Bind(this, &AdvertisementManager::ShowNoVideo);
     adapter->Initialize(*_settings, Bind(this, &AdvertisementManager::OnAdapterInitialized));
     DelayManager::Instance()->ExecuteInTimeUnscaled(_settings->BannerLoadingDelay,
                                                     Bind(adapter, &AdvertisementImplemantationBase::BannerInitialize));

@@ -11,8 +11,8 @@ namespace throng {
 
 namespace {
 
-constexpr const char* ShowTrigger = "Show";
-constexpr const char* OpenTrigger = "Open";
+constexpr AnimatorId ShowTrigger = "Show";
+constexpr AnimatorId OpenTrigger = "Open";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/render/Texture.h"
+#include "framework/analytics/AnalyticsKeys.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/SfxAudioSystem.h"
 #include "framework/chests/ChestRoomElementImplementationBase.h"
@@ -21,7 +22,7 @@ namespace {
 void Pay(Ref<RewardSO> reward) {
     const Ref<ISkinReward> skin = reward.As<ISkinReward>();
     if (skin)
-        skin->SetUnlockType(ChestRoomElementBase::SkinUnlockType);
+        skin->SetUnlockType(AnalyticsKeys::Skins::UnlockSkinTypes::ChestRoom);
     reward->Collect();
     if (skin && ChestRoomManager::Instance().GetChestRoomSettings().ShouldUseNewSkin)
         skin->Use();
@@ -30,11 +31,6 @@ void Pay(Ref<RewardSO> reward) {
 std::string AmountText(Ref<RewardSO> reward) {
     const auto coins = reward.As<MainCurrencyRewardSO>();
     return coins ? coins->ToString() : reward->GetText();
-}
-
-void Play(Ref<AudioSystemUnit> sound) {
-    if (sound)
-        SfxAudioSystem::Instance()->Play(sound);
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ void ChestRoomElementBase::SetRewarded(Ref<RewardSO> reward) {
     const auto info = reward ? std::ranges::find(_rewardTypeInfos, reward->RewardType(), &RewardTypeInfo::RewardType)
                              : _rewardTypeInfos.end();
     ApplyRewarded(reward, info != _rewardTypeInfos.end() ? *info : RewardTypeInfo());
-    Play(_openSound);
+    SfxAudioSystem::Instance()->Play(_openSound);
 }
 
 void ChestRoomElementBase::SetClosed() {
@@ -83,7 +79,7 @@ void ChestRoomElementBase::ApplyRewarded(Ref<RewardSO> reward, const RewardTypeI
     if (reward)
         Collect(reward);
     ShowSprite(reward ? reward->GetSprite() : nullptr);
-    Play(info.OpenSound);
+    SfxAudioSystem::Instance()->Play(info.OpenSound);
 }
 
 void ChestRoomElementBase::SwitchOpened(bool isOpened) {

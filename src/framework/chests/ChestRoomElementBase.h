@@ -30,8 +30,6 @@ struct RewardTypeInfo {
 /// One chest of the room. It shows the reward that it is given, and pays it.
 class ChestRoomElementBase : public Component, public IScreenComponent {
 public:
-    static constexpr const char* SkinUnlockType = "chest_room";
-
     Event<ChestRoomElementBase&> OnButtonDownEvent;
 
     void Describe(Fields& fields) override;

@@ -3,6 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/render/Texture.h"
 #include "framework/core/collections/ListUtills.h"
+#include "framework/economy/rewards/ResourceUtils.h"
 #include "framework/economy/rewards/RewardSO.h"
 
 #include <algorithm>
@@ -39,8 +40,7 @@ ChestRoomRewardsReturnData ChestRoomSettings::GetRewards(bool shouldGetBest, int
 
 Ref<RewardSO> ChestRoomSettings::GetBestReward() const {
     std::vector<Ref<RewardSO>> collectable;
-    std::ranges::copy_if(FirstPriorityBestRewards, std::back_inserter(collectable),
-                         [](const Ref<RewardSO>& reward) { return reward && reward->CanCollect(); });
+    std::ranges::copy_if(FirstPriorityBestRewards, std::back_inserter(collectable), ResourceUtils::IsCollectable);
     return ListUtills::GetRandomElement(collectable.empty() ? InfinityCollectionBestRewards : collectable);
 }
 

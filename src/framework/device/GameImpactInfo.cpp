@@ -1,7 +1,7 @@
 #include "framework/device/GameImpactInfo.h"
 
-#include "engine/device/Device.h"
-#include "framework/audio/SfxAudioSystem.h"
+#include "framework/audio/AudioSystemUnit.h"
+#include "framework/device/Feedback.h"
 
 namespace throng {
 
@@ -12,10 +12,8 @@ void GameImpactInfo::Describe(Fields& fields) {
 }
 
 void GameImpactInfo::Impact() const {
-    if (!MulticallLockerManager::Instance().TryPlay(_multicall))
-        return;
-    CurrentDevice().GetHaptics().Play(_impactType);
-    SfxAudioSystem::Instance()->Play(_sfxUnit);
+    if (MulticallLockerManager::Instance().TryPlay(_multicall))
+        PlayFeedback(_impactType, _sfxUnit);
 }
 
 }  // namespace throng

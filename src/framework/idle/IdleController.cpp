@@ -2,8 +2,8 @@
 
 #include "engine/device/Device.h"
 #include "framework/ads/AdvertisementManager.h"
+#include "framework/device/Feedback.h"
 #include "framework/economy/currencies/Currencies.h"
-#include "framework/idle/CardFeedback.h"
 #include "framework/idle/IdlePopUp.h"
 #include "framework/ui/screens/ScreensManager.h"
 
@@ -100,7 +100,7 @@ void IdleController::OfferFreeCard() {
 
 void IdleController::HandlePurchase(Ref<IdleCard> card) {
     if (!card->CanBuy()) {
-        PlayCardFeedback(_gameData->failLevelUpImpact, _gameData->failLevelUpCardSound);
+        PlayFeedback(_gameData->failLevelUpImpact, _gameData->failLevelUpCardSound);
     } else if (card->dynamicData.state == IdleCardStates::ADS) {
         ShowVideo(CardPlacement, Bind(this, [this, card] {
                       _lastOpenByAdsDate = Now();
@@ -119,7 +119,7 @@ void IdleController::BuyCard(int price) {
 
 void IdleController::CardAddLevel(Ref<IdleCard> card) {
     const std::string& type = card->staticData.type;
-    PlayCardFeedback(_gameData->levelUpImpact, _gameData->levelUpCardSound);
+    PlayFeedback(_gameData->levelUpImpact, _gameData->levelUpCardSound);
     _playerData.IncreaseLevel(type);
     if (type == IdleTypes::IdleMoneys && GetIdleLevel(type) == 1)
         _playerData.lastReceivePassiveIncomeTime = Now();

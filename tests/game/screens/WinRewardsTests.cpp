@@ -241,6 +241,29 @@ TEST_F(WinRewards, ThreeKeysAndAVideoOpenSixChestsAndWinTheBestPrize) {
     EXPECT_EQ(Level().LevelNumber(), 2);
 }
 
+TEST_F(WinRewards, AVideoThatCannotBePlayedSaysSoAndLeavesAWayOn) {
+    Amend("Sdk/Mediation", "components: {LocalMediationSdk: {failsToDisplay: true}}");
+    BootTrack();
+    const auto failVideo = [this](std::string_view button) {
+        TapWhenShown(button);
+        Await("ToastPopup/Label");
+        ASSERT_TRUE(RunUntil([] { return !IsOnScreen("ToastPopup/Label"); }));
+    };
+
+    EnterRoom(3);
+    OpenChests(1, 3);
+    failVideo("MoreKeys");
+    EXPECT_EQ(ChestRoomManager::Instance().CurrentChestData().CanOpenSlotsCount, 0);
+    TapWhenShown("ChestRoomScreen/NoThanks");
+    AwaitMenu();
+
+    Win();
+    failVideo("GetSkin");
+    EXPECT_EQ(Skin("Sets/Ninja")->CurrentSkinState(), SkinState::Locked);
+    TapWhenShown("LoseSkin");
+    AwaitMenu();
+}
+
 TEST_F(WinRewards, ARoomWithNoBestPrizePaysBaseRewardsAndOpensAfreshEachTime) {
     AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
     AddRoom("bestRewardAttemptIndexMin: 0\nunlockAttempts: 0\nshouldSpendAllCurrency: false");

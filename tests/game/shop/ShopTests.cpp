@@ -134,17 +134,19 @@ TEST_F(Shop, OnlyVideosThatAreWatchedToTheEndCount) {
 
 TEST_F(Shop, WithNoVideoOrNoNetworkNothingChangesAndThePlayerIsTold) {
     AddFile("Sdk/ShippedMediation.prefab", ReadFile(ShippedAssetsFolder() / "Sdk/Mediation.prefab").value());
-    AddFile("Sdk/Mediation.prefab",
-            "{extends: Sdk/ShippedMediation, components: {LocalMediationSdk: {hasFill: false}}}");
-    const std::tuple<const char*, bool, const char*> cases[] = {{"watched/Action", true, "No video"},
-                                                                {"Hats/GetMoney", true, "No video"},
-                                                                {"watched/Action", false, "No internet"},
-                                                                {"followed/Action", false, "No internet"}};
-    for (const auto& [button, isOnline, message] : cases) {
-        SCOPED_TRACE(button);
+    const std::tuple<const char*, const char*, bool, const char*> cases[] = {
+        {"watched/Action", "failsToDisplay: true", true, "No video"},
+        {"watched/Action", "hasFill: false", true, "No video"},
+        {"Hats/GetMoney", "hasFill: false", true, "No video"},
+        {"watched/Action", "hasFill: false", false, "No internet"},
+        {"followed/Action", "hasFill: false", false, "No internet"}};
+    for (const auto& [button, sdk, isOnline, message] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {}", button, sdk));
+        AddFile("Sdk/Mediation.prefab",
+                fmt::format("{{extends: Sdk/ShippedMediation, components: {{LocalMediationSdk: {{{}}}}}}}", sdk));
         TestDevice().HasNetwork = isOnline;
         RestartGame();
-        Touch("HairsShop");
+        Touch("HairsShop", 1);
         Touch(button);
         EXPECT_TRUE(PlayerReads(message));
         RunSeconds(1.5f);
@@ -162,6 +164,17 @@ TEST_F(Shop, FollowingOpensThePageAndGivesTheSkinASecondLater) {
     EXPECT_FALSE(Hats().HasResource("followed"));
     RunSeconds(0.4f);
     EXPECT_EQ(WornBy(Preview()), "Party(Clone)");
+}
+
+TEST_F(Shop, ASkinOfTheProgressBarSaysSoUntilItIsOwned) {
+    const Ref<ISkinReward> skin = DefaultSkinResourceHandler::Instance().GetProgressSkin();
+    Touch("SetsShop");
+    EXPECT_TRUE(IsOnScreen(skin->Id() + "/ProgressHint"));
+
+    Touch("SetsShopScreen/Back");
+    skin->Collect();
+    Touch("SetsShop");
+    EXPECT_FALSE(IsOnScreen(skin->Id() + "/ProgressHint"));
 }
 
 TEST_F(Shop, ARandomUnlockCostsMoreEachTimeOnItsOwnPageOnly) {

@@ -55,6 +55,10 @@ void MediationAdvertisement::ListenToVideos() {
     const Action<> fail = Bind(this, [this] { CallOnce(_rewardedVideoCallback, false); });
     reports.OnLoaded += Bind(this, [this] { InvokeLoadRewardEvent(); });
     reports.OnRewardReceived += Bind(this, [this] { CallOnce(_rewardedVideoCallback, true); });
+    reports.OnDisplayFailed += Bind(this, [this] {
+        if (_rewardedVideoCallback)
+            OnVideoDisplayFailed.Raise();
+    });
     reports.OnDisplayFailed += fail;
     reports.OnHidden += fail;
     reports.OnClicked += Bind(this, [this] { _isRewardedVideoClicked = true; });

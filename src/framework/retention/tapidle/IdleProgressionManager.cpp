@@ -5,10 +5,10 @@
 #include "framework/ads/AdvertisementManager.h"
 #include "framework/core/text/StringUtils.h"
 #include "framework/core/time/DelayManager.h"
+#include "framework/device/Feedback.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/economy/prices/SpendSettingsBase.h"
 #include "framework/economy/rewards/RewardSO.h"
-#include "framework/idle/CardFeedback.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 
 #include <cmath>
@@ -170,7 +170,7 @@ void IdleProgressionManager::HandlePurchase(IdleProgressionUiModel& model) {
         model.SpendSettings->TrySpendValue(onPaid, model.Price);
     } else {
         const auto upgrade = ConfigInfo(model.Type);
-        PlayCardFeedback(upgrade->FailUpdrageImpact, upgrade->FailUpgradeAudio);
+        PlayFeedback(upgrade->FailUpdrageImpact, upgrade->FailUpgradeAudio);
     }
 }
 
@@ -185,7 +185,7 @@ void IdleProgressionManager::IncreaseLevel(IdleProgressionType type) {
     realLevel = ToInt(realLevel + 1.0);
     SetSaveDataChanged(true);
     _lastUpgradedCardIndex = std::ranges::find(_config->Configs, upgrade) - _config->Configs.begin();
-    PlayCardFeedback(upgrade->UpdrageImpact, upgrade->UpgradeAudio);
+    PlayFeedback(upgrade->UpdrageImpact, upgrade->UpgradeAudio);
     Refresh();
     OnUpgradeEvent.Raise(type, GetProgressValue(type));
 }

@@ -10,12 +10,12 @@
 #include "framework/analytics/AnalyticsKeys.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/core/time/DelayManager.h"
+#include "framework/device/Feedback.h"
 #include "framework/device/links/SocialManager.h"
 #include "framework/device/session/NetworkManager.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/levels/GameContainer.h"
 #include "framework/levels/TextsSettings.h"
-#include "framework/shop/ShopFeedback.h"
 #include "framework/shop/buttons/ShopButtonStateSwitcher.h"
 #include "framework/skins/ISkinReward.h"
 #include "framework/ui/screens/IScreenComponent.h"
@@ -41,6 +41,7 @@ void ShopButtonBase::Describe(Fields& fields) {
     fields("selectionOffset", _selectionOffset);
     fields("selectionSwither", _selectionSwither);
     fields("unlockedSwitcher", _unlockedSwitcher);
+    fields("progressHintSwitcher", _progressHintSwitcher);
     fields("selectImpact", _selectImpact);
     fields("selectSound", _selectSound);
     fields("openImpact", _openImpact);
@@ -61,7 +62,7 @@ void ShopButtonBase::Initialize(Ref<ISkinReward> skin) {
         for (const Ref<IScreenComponent>& part : _screenComponents)
             part->Create();
     }
-    if (IsSoldForCoins())
+    if (IsLockedBehind(SkinGetType::MainCurrency))
         MainMoneyHandler::Instance().UpdateBalance.AddUnique(Bind(this, &ShopButtonBase::OnBalanceChanged));
 }
 
@@ -97,7 +98,7 @@ void ShopButtonBase::SwitchSelectionState(bool isSelected) {
 
 void ShopButtonBase::SelectButton(bool isManualSelect) {
     if (isManualSelect)
-        PlayShopFeedback(_selectImpact, _selectSound);
+        PlayFeedback(_selectImpact, _selectSound);
     OnButtonSelected.Raise(*this);
     SwitchSelectionState(true);
 }
@@ -111,7 +112,7 @@ void ShopButtonBase::PlayFindAnimation() {
 }
 
 bool ShopButtonBase::CanNotify() const {
-    return IsSoldForCoins() &&
+    return IsLockedBehind(SkinGetType::MainCurrency) &&
            MainMoneyHandler::Instance().IsEnoughCurrency(static_cast<float>(_skin->GetInfo().Value));
 }
 
@@ -120,6 +121,7 @@ void ShopButtonBase::UpdateButton() {
     _skinImage->SetSprite(_skin->GetSprite());
     _skinImageActivitySwitcher->SwitchActivity(state != SkinState::Locked);
     _unlockedSwitcher.SwitchActivity(state != SkinState::Locked);
+    _progressHintSwitcher.SwitchActivity(IsLockedBehind(SkinGetType::PercentProgress));
 
     switch (state) {
     case SkinState::Used: UpdateButtonUsed(false); break;
@@ -175,8 +177,8 @@ void ShopButtonBase::SetTextPanel(TextPanelTypes type, std::string_view text) {
     _infoPanel->SetTextPanel(type, text);
 }
 
-bool ShopButtonBase::IsSoldForCoins() const {
-    return _skin->CurrentSkinState() == SkinState::Locked && _skin->GetInfo().Type == SkinGetType::MainCurrency;
+bool ShopButtonBase::IsLockedBehind(SkinGetType way) const {
+    return _skin->CurrentSkinState() == SkinState::Locked && _skin->GetInfo().Type == way;
 }
 
 void ShopButtonBase::OnSelectButtonClicked() {

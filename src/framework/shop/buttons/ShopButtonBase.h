@@ -73,7 +73,7 @@ protected:
     Ref<Button> ActionButton() const { return _actionButton; }
 
 private:
-    bool IsSoldForCoins() const;
+    bool IsLockedBehind(SkinGetType way) const;
     void OnSelectButtonClicked();
     void OnBalanceChanged() { OnGetTypeElementRefresh.Raise(); }
     void AskToUseSkin() { OnUseSkin.Raise(*this, _openImpact, _openSound); }
@@ -97,6 +97,7 @@ private:
     Vector3 _selectionOffset{};
     GameObjectsSwitcher _selectionSwither;
     GameObjectsSwitcher _unlockedSwitcher;
+    GameObjectsSwitcher _progressHintSwitcher;  ///< On while the skin waits to be won on the progress bar.
     HapticType _selectImpact = HapticType::MediumImpact;
     Ref<AudioSystemUnit> _selectSound;
     HapticType _openImpact = HapticType::None;

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ads/AdvertisementManager.h"
+#include "framework/analytics/AnalyticsKeys.h"
 #include "framework/shop/progress/CommonProgressSkinScreen.h"
 #include "framework/skins/ISkinReward.h"
 #include "framework/ui/screens/ScreensManager.h"
@@ -14,6 +15,8 @@
 #include "framework/ui/texts/TextUniversal.h"
 
 namespace throng {
+
+namespace UnlockTypes = AnalyticsKeys::Skins::UnlockSkinTypes;
 
 void ProgressSkinUiController::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -102,7 +105,8 @@ void ProgressSkinUiController::AddProgress() {
         _targetFillAmount = 0;
         return;
     }
-    _reward->Collect(SkinValue(Settings().ProgressForAdd, SkinGetType::PercentProgress, SkinUnlockType), false);
+    _reward->Collect(SkinValue(Settings().ProgressForAdd, SkinGetType::PercentProgress, UnlockTypes::PercentProgress),
+                     false);
     RefreshWithAnimation();
 }
 

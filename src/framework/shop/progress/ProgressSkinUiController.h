@@ -19,8 +19,6 @@ class CommonProgressSkinScreen;
 /// The bar that fills towards a new skin with each win. It runs on real time.
 class ProgressSkinUiController : public Component, public IScreenComponent {
 public:
-    static constexpr const char* SkinUnlockType = "percent_progress";
-
     Event<> OnShowProgressScreen;
     Event<> OnProgressScreenCompleted;  ///< One-shot: the skin has been taken or let go.
     Event<> OnStartFilling;

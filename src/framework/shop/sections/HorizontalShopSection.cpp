@@ -2,7 +2,7 @@
 
 #include "engine/scene/Random.h"
 #include "framework/audio/AudioSystemUnit.h"
-#include "framework/shop/ShopFeedback.h"
+#include "framework/device/Feedback.h"
 #include "framework/shop/buttons/ShopButtonBase.h"
 #include "framework/skins/ISkinReward.h"
 #include "framework/ui/screens/ScreensManager.h"
@@ -76,7 +76,7 @@ Routine HorizontalShopSection::Search(Buttons locked, std::string unlockType) {
 
     float wait = _searchRandomButtonInfo.TimeBetweenSwitch;
     for (const Ref<ShopButtonBase>& button : hops) {
-        PlayShopFeedback(_findRandomImpact, _findRandomSound);
+        PlayFeedback(_findRandomImpact, _findRandomSound);
         button->PlayFindAnimation();
         co_await WaitRealSeconds{wait};
         wait += _searchRandomButtonInfo.IncreaseTimeDelta;

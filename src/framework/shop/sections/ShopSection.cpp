@@ -2,9 +2,9 @@
 
 #include "engine/scene/Objects.h"
 #include "framework/audio/AudioSystemUnit.h"
+#include "framework/device/Feedback.h"
 #include "framework/economy/rewards/ResourceDeepLinkImplementation.h"
 #include "framework/economy/rewards/RewardSO.h"
-#include "framework/shop/ShopFeedback.h"
 #include "framework/shop/buttons/ShopButtonBase.h"
 #include "framework/shop/buttons/UnlockRandomElementButton.h"
 #include "framework/shop/sections/SelectionButtonBase.h"
@@ -103,7 +103,7 @@ void ShopSection::SwitchSectionActivity(bool isActive) {
 
 void ShopSection::SelectButton(ShopButtonBase& button, HapticType impact, Ref<AudioSystemUnit> sound,
                                const std::string& unlockType, bool shouldCollect) {
-    PlayShopFeedback(impact, sound);
+    PlayFeedback(impact, sound);
     if (shouldCollect)
         CollectButton(button, unlockType);
     button.Skin()->Use();

@@ -1,13 +1,13 @@
-#include "framework/idle/CardFeedback.h"
+#include "framework/device/Feedback.h"
 
 #include "engine/device/Device.h"
 #include "framework/audio/SfxAudioSystem.h"
 
 namespace throng {
 
-void PlayCardFeedback(HapticType impact, Ref<AudioSystemUnit> sound) {
-    SfxAudioSystem::Instance()->Play(sound);
+void PlayFeedback(HapticType impact, Ref<AudioSystemUnit> sound) {
     CurrentDevice().GetHaptics().Play(impact);
+    SfxAudioSystem::Instance()->Play(sound);
 }
 
 }  // namespace throng
