@@ -1,4 +1,5 @@
 #include "engine/canvas/graphics/Image.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
@@ -20,6 +21,7 @@
 #include "game/screens/ResultLoseScreen.h"
 #include "game/screens/ResultWinScreen.h"
 #include "game/settings/GameSettings.h"
+#include "game/skins/SkinKinds.h"
 #include "game/track/triggers/BombTrigger.h"
 #include "support/GameTest.h"
 
@@ -147,6 +149,17 @@ TEST_P(EveryFinish, IsOutOfReachOfABombOrAnEnemyFromBeforeTheLine) {
     EXPECT_TRUE(PlayUntil([] { return Level().CurrentBaseLevelState() == LevelState::FinishedWin; }));
 }
 
+TEST_P(EveryFinish, IsWonByAContactCrowdToo) {
+    AddFile("Levels/Parts/Crowd.prefab", "extends: Levels/Parts/ContactCrowd");
+    SetBoss(2, 1);
+    BootFinish(GetParam(), "{template: Track/Recruits3, position: [0, 0, 4]}");
+    StartRunning();
+    ASSERT_TRUE(RunUntilState(LevelState::PreFinish, 5));
+    StopRunning();
+    EXPECT_EQ(Level().FinishedCharactersCount(), 4);
+    EXPECT_TRUE(PlayUntil([] { return Level().CurrentBaseLevelState() == LevelState::FinishedWin; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFinish, testing::Values("Boxing", "Cannon", "Chest"),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -256,6 +269,20 @@ TEST_F(Finishes, ALevelReplacedDuringALostFightShowsNoResult) {
     RunSeconds(4);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(IsCurrent<GameScreen>());
+}
+
+TEST_F(Finishes, TheBoxerGetsGlovesAndFinerPhysicsAndABossOfAnotherColour) {
+    BootFinish("Boxing");
+    Assets().Load<RewardSO>("Skins/Colors/Purple").As<ISkinReward>()->Use();
+    const int iterationsInTheRun = Physics::SolverIterations();
+    CrossLine(3);
+    ASSERT_TRUE(RunUntil([] { return IsCurrent<FinishBoxingScreen>(); }));
+
+    const RunningCharacter& boxer = *Boxing().TargetCharacter();
+    EXPECT_THAT(boxer.Object().FindDescendant("RightHand")->Children(), testing::SizeIs(1));
+    EXPECT_GT(Physics::SolverIterations(), iterationsInTheRun);
+    EXPECT_THAT(Boxing().EnemyCharacter()->GetCharacterColorType(),
+                testing::AnyOf(CharacterColorType::Red, CharacterColorType::Orange));
 }
 
 TEST_F(Finishes, MarkersOfSuccessiveChunksNeitherOverlapNorLeaveGaps) {

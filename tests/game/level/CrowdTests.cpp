@@ -2,6 +2,7 @@
 #include "framework/ui/texts/TextUniversal.h"
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/HealthComponent.h"
+#include "game/characters/animation/CharacterAnimatorController.h"
 #include "game/level/LevelsManager.h"
 #include "support/Allocations.h"
 #include "support/GameTest.h"
@@ -123,6 +124,33 @@ TEST_F(Membership, AMemberBeyondTheLastSlotStillJoinsAndLeaves) {
     Crowd().RemoveCharacters(1, true);
     EXPECT_EQ(Crowd().MemberCount(), slots);
     EXPECT_TRUE(std::ranges::none_of(Crowd().Formation().Elements(), &CrowdElement::IsFree));
+}
+
+TEST_F(Membership, ADivisionsNewcomersJumpOutOfTheFirstMemberAndLandInTheirOwnPlaces) {
+    BootTrack();
+    StartRunning();
+    Crowd().AddCharactersCountFromDivide(5, {1, 2}, 0.4f, 1);
+    ASSERT_EQ(Crowd().MemberCount(), 6);
+    const SceneObject& body = *Crowd().CurrentCharacters().back()->GetCharacterAnimatorController()->Root();
+
+    RunSeconds(0.2f);
+    EXPECT_GT(body.LocalPosition().y, 0.5f);
+    RunSeconds(0.4f);
+    EXPECT_LT(glm::length(body.LocalPosition()), 0.001f);
+}
+
+TEST_F(Steering, AUnitingCrowdIgnoresTheFingerUntilTheModeEnds) {
+    BootTrack();
+    StartRun();
+    RunFrames(5);
+    const float start = CrowdCenter().z;
+    Crowd().SetUniteMode(true);
+    StartRunning();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(CrowdCenter().z, start, 0.05f);
+
+    Crowd().SetUniteMode(false);
+    RunTo(start + 3);
 }
 
 TEST_F(Gates, EachKindChangesTheCrowdOnceAndTakesItsPairAlong) {

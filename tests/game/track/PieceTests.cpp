@@ -1,4 +1,5 @@
 #include "TrackTest.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/camera/CameraController.h"
 #include "framework/economy/currencies/Currencies.h"
@@ -138,6 +139,18 @@ TEST_F(Props, ACrateBurstsOnceIntoPiecesThatAreThenClearedAway) {
     EXPECT_FALSE(Piece().Find("object"));
     RunSeconds(2);
     EXPECT_FALSE(crate);
+}
+
+TEST_F(Props, ADirectedBreakOfAScaledOneSendsFittedPiecesThatWay) {
+    BootPiece("Crate", "scale: 2, components: {BreakableObject: {explosiveForce: 0, adaptiveScale: true}}");
+    const auto crate = Piece().GetComponent<BreakableObjects::BreakableObject>();
+    crate->TriggerBreak(Axis::Forward, 600, 10);
+    RunFrames(3);
+
+    EXPECT_EQ(Piece().LocalScale(), Vector3(1));
+    ASSERT_FALSE(crate->FragmentsRigidbodies().empty());
+    for (const Ref<Rigidbody>& piece : crate->FragmentsRigidbodies())
+        EXPECT_GT(piece->Velocity().z, 0);
 }
 
 TEST_F(Props, ASolidOneBreaksOnlyAboveItsDurability) {
