@@ -40,8 +40,9 @@ void Device::Deliver(const Action<const HttpReply&>& onReply, const HttpReply& r
     }
 }
 
-void Device::BeginFrame(float) {
+void Device::BeginFrame(float realSeconds) {
     _touch.BeginFrame();
+    _preferences.RetryRefusedWrites(realSeconds);
 }
 
 }  // namespace throng

@@ -7,16 +7,7 @@ namespace throng {
 namespace {
 
 constexpr std::string_view File = "Preferences.stash";
-
-template <class T>
-T ReadOr(SaveFiles& saves, std::string_view key, T fallback) {
-    try {
-        return saves.Read<T>(File, key).value_or(fallback);
-    } catch (const SaveError& error) {
-        Log::Warning("Cannot read a preference: {}", error.what());
-        return fallback;
-    }
-}
+constexpr float RetrySeconds = 5;
 
 /// A damaged file would otherwise refuse every write for good.
 void WriteOverDamage(SaveFiles& saves, const DataNode& values) {
@@ -31,23 +22,48 @@ void WriteOverDamage(SaveFiles& saves, const DataNode& values) {
 
 }  // namespace
 
+template <class T>
+T Preferences::ReadOr(std::string_view key, T fallback) {
+    try {
+        if (const DataNode* value = _unwritten.Find(key))
+            return SaveFiles::Decode<T>(*value, key);
+        return _saves.Read<T>(File, key).value_or(fallback);
+    } catch (const SaveError& error) {
+        Log::Warning("Cannot read a preference: {}", error.what());
+        return fallback;
+    }
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) {
-    return ReadOr(_saves, key, fallback);
+    return ReadOr(key, fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    return ReadOr(_saves, key, fallback);
+    return ReadOr(key, fallback);
 }
 
 std::string Preferences::GetText(std::string_view key, std::string fallback) {
-    return ReadOr(_saves, key, std::move(fallback));
+    return ReadOr(key, std::move(fallback));
 }
 
 void Preferences::Set(std::string_view key, DataNode value) {
-    DataNode values;
-    values.Set(key, std::move(value));
+    _unwritten.Set(key, std::move(value));
+    Write();
+}
+
+void Preferences::RetryRefusedWrites(float realSeconds) {
+    if (_unwritten.Entries().empty())
+        return;
+    _secondsSinceWrite += realSeconds;
+    if (_secondsSinceWrite >= RetrySeconds)
+        Write();
+}
+
+void Preferences::Write() {
+    _secondsSinceWrite = 0;
     try {
-        WriteOverDamage(_saves, values);
+        WriteOverDamage(_saves, _unwritten);
+        _unwritten = DataNode::Map();
     } catch (const SaveError& error) {
         Log::Error("Cannot write a preference: {}", error.what());
     }

@@ -4,6 +4,7 @@
 #include "framework/core/time/DelayManager.h"
 
 #include <map>
+#include <set>
 
 namespace throng {
 
@@ -75,6 +76,10 @@ private:
     RoutineHandle _delayedSave;
 };
 
+struct ReportedFaults {
+    std::set<std::string> Messages;
+};
+
 using TempWriters = std::map<std::string, TempWriterData, std::less<>>;
 
 }  // namespace
@@ -120,7 +125,9 @@ void Stash::LogCannotSave(std::string_view file, const std::exception& error) {
 }
 
 void Stash::LogCannotLoad(const std::exception& error) {
-    Log::Error("Stash: cannot load {}", error.what());
+    // Some values are read many times before they are next saved.
+    if (EngineState<ReportedFaults>().Messages.insert(error.what()).second)
+        Log::Error("Stash: cannot load {}", error.what());
 }
 
 }  // namespace throng

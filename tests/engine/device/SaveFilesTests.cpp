@@ -61,6 +61,19 @@ TEST_F(SaveFilesTest, TypeParseAndDiskErrorsAreToldApart) {
         EXPECT_THROW(Saves.CreateEmpty(name), SaveIoError);
 }
 
+TEST_F(SaveFilesTest, APreferenceThatTheDiskRefusesHoldsAndIsWrittenLater) {
+    const LogListener quiet([](LogLevel, std::string_view) {});
+    Preferences preferences(Saves);
+    Saves.ShouldFail = [](SaveFiles::WriteStep) { return true; };
+    preferences.Set("volume", 8);
+    EXPECT_EQ(preferences.GetInt("volume"), 8);
+
+    Saves.ShouldFail = nullptr;
+    preferences.RetryRefusedWrites(5);
+    SaveFiles later = Reopened();
+    EXPECT_EQ(Preferences(later).GetInt("volume"), 8);
+}
+
 TEST_F(SaveFilesTest, DamagedPreferencesAreSetAsideAndStartAfresh) {
     const LogListener quiet([](LogLevel, std::string_view) {});
     WriteFile(Saves.PathOf("Preferences.stash"), "{oops");

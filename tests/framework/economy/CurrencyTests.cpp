@@ -12,10 +12,10 @@ using Currency = EconomyTest;
 TEST_F(Currency, BalancesSurviveAQuitAndAKill) {
     Boot();
     Coins().AddResource(12.5f);
-    Keys().RemoveResource(5);
+    Keys().RemoveResource(1);
     QuitAndRestart();
     EXPECT_EQ(Coins().Balance(), 112.5f);
-    EXPECT_EQ(Keys().Balance(), -3);
+    EXPECT_EQ(Keys().Balance(), 1);
 
     Coins().SetResource(7);
     RunSeconds(5.5f);
@@ -35,6 +35,16 @@ TEST_F(Currency, AStoredIntegerIsConvertedAndAnyOtherTypeGivesTheDefault) {
 
     Restart();
     EXPECT_EQ(Stash::TryLoad<float>("CURRENCY_MAIN", CurrenciesFile::SaveFilePath), 250.0f);
+}
+
+TEST_F(Currency, AnImpossibleStoredBalanceGivesTheDefault) {
+    Boot();
+    Stash::Save("CURRENCY_MAIN", 3e38f, CurrenciesFile::SaveFilePath);
+    Stash::Save("keys_currency", -1, CurrenciesFile::SaveFilePath);
+    Stash::SaveCache();
+    Restart();
+    EXPECT_EQ(Coins().Balance(), 100);
+    EXPECT_EQ(Keys().Balance(), 2);
 }
 
 TEST_F(Currency, ChangesAreAnnouncedUnlessCollectedQuietly) {

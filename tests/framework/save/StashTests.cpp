@@ -83,6 +83,7 @@ TEST_F(Saving, MistakesAreReportedAndDoNotStopTheGame) {
     Stash::Save("coins", 5);
     EXPECT_FALSE(Stash::TryLoad<float>("coins"));
     EXPECT_EQ(Stash::Load("coins", 1.5f), 1.5f);
+    EXPECT_EQ(Stash::Load("coins", 2.5f), 2.5f) << "and is not reported again";
     Stash::Save("coins", 5, "../Elsewhere.stash");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'coins'"), HasSubstr("cannot save with settings")));
     EXPECT_THAT([] { Stash::LoadRequired<int>("gems"); },

@@ -112,6 +112,20 @@ TEST_F(Shop, ABoughtSkinIsWornOnTheStageInTheRunAndAfterARestart) {
     ExpectRunningCrowdInHats("Cap(Clone)");
 }
 
+TEST_F(Shop, AFingerThatLandsAsAShopOpensDoesNotSpoilTheNextRun) {
+    TouchScreen& screen = TestDevice().Touch();
+    const Vector2 button = TouchPointOf("HairsShop").value();
+    screen.Press(0, button);
+    RunFrames(3);
+    screen.Release(0, button);
+    screen.Press(1, {540, 900});
+    screen.Release(1, {540, 900});
+    RunSeconds(1);
+
+    Touch("HairsShopScreen/Back");
+    ExpectRunningCrowdInHats("");
+}
+
 TEST_F(Shop, OnlyVideosThatAreWatchedToTheEndCount) {
     Touch("HairsShop", 3);
     Touch("watched/Action");

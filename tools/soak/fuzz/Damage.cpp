@@ -93,7 +93,9 @@ Span ChooseSpan(Trial& trial, DamageKind kind, std::string_view bytes) {
         const std::size_t start = trial.Chance(0.5f) ? anywhere : anywhere % 64;
         return {start, static_cast<std::size_t>(trial.Dice().Range(1, MostGarbledBytes + 1))};
     }
-    const std::vector<Span> spans = kind == DamageKind::WildNumber ? FindNumbers(bytes) : FindValues(bytes);
+    std::vector<Span> spans = FindNumbers(bytes);
+    if (kind != DamageKind::WildNumber || spans.empty())
+        spans = FindValues(bytes);
     return spans.empty() ? Span{0, bytes.size()} : trial.Pick(spans);
 }
 

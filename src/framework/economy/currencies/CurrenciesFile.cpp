@@ -1,5 +1,6 @@
 #include "framework/economy/currencies/CurrenciesFile.h"
 
+#include "engine/base/Log.h"
 #include "framework/save/Stash.h"
 
 namespace throng {
@@ -9,7 +10,11 @@ float CurrenciesFile::LoadBalance(std::string_view key, float defaultValue) {
         SaveBalance(key, static_cast<float>(*whole));
         Stash::SaveCache();
     }
-    return Stash::Load<float>(key, SaveFilePath, defaultValue);
+    const float balance = Stash::Load<float>(key, SaveFilePath, defaultValue);
+    if (balance >= 0 && balance <= LargestBalance)
+        return balance;
+    Log::Warning("The saved balance '{}' is {}, which cannot be. Starting again from {}.", key, balance, defaultValue);
+    return defaultValue;
 }
 
 void CurrenciesFile::SaveBalance(std::string_view key, float balance) {
