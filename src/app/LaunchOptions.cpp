@@ -4,9 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 namespace throng {
 
 namespace {
+
+constexpr std::string_view GameScenesFolder = "Scenes/";
 
 Vector2Int ParseSize(const std::string& text) {
     constexpr int shortest = 64;
@@ -32,6 +36,14 @@ void LaunchOptions::AddTo(CLI::App& parser) {
         ->type_name("WxH");
     parser.add_option("--save-dir", SaveFolder, "The folder of the saved game")->type_name("DIR");
     parser.add_flag("--debug", IsDebug, "Offer the developers' menu");
+}
+
+std::filesystem::path LaunchOptions::SceneSaveFolder(const std::filesystem::path& playerFolder) const {
+    if (Scene.starts_with(GameScenesFolder))
+        return playerFolder;
+    std::string name = "scene-" + Scene;
+    std::ranges::replace(name, '/', '-');
+    return playerFolder / name;
 }
 
 }  // namespace throng

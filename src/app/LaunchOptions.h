@@ -20,6 +20,8 @@ struct LaunchOptions {
 
     /// Adds these options and --version to the parser, which then writes into this object.
     void AddTo(CLI::App& parser);
+    /// Where the scene saves when no folder is given. Samples hand out coins, so each gets a folder of its own.
+    std::filesystem::path SceneSaveFolder(const std::filesystem::path& playerFolder) const;
 };
 
 }  // namespace throng

@@ -21,7 +21,8 @@ void Play(const LaunchOptions& options) {
     Window window(
         {.Title = Title, .Size = options.Size.value_or(ScreenInfo().PixelSize), .ShrinksToFit = !options.Size});
     const auto device = std::make_shared<DesktopDevice>(
-        options.SaveFolder.empty() ? DesktopDevice::DefaultSaveFolder(Title) : options.SaveFolder);
+        options.SaveFolder.empty() ? options.SceneSaveFolder(DesktopDevice::DefaultSaveFolder(Title))
+                                   : options.SaveFolder);
     device->SetDebug(options.IsDebug);
     device->FitScreenTo(window.PixelSize());
 

@@ -13,9 +13,7 @@
 #include "framework/idle/IdleCardsTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
-#include "framework/retention/MeterTypes.h"
 #include "framework/retention/RetentionTypes.h"
-#include "framework/retention/tapidle/TapIdleTypes.h"
 #include "framework/samples/FrameworkSamplesTypes.h"
 #include "framework/services/ServicesTypes.h"
 #include "framework/shop/ShopTypes.h"
@@ -45,8 +43,6 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterSkinOwnershipTypes(types);
     RegisterSkinLooksTypes(types);
     RegisterIdleCardsTypes(types);
-    RegisterTapIdleTypes(types);
-    RegisterMeterTypes(types);
     RegisterShopTypes(types);
     RegisterSkinProgressTypes(types);
     RegisterChestsTypes(types);

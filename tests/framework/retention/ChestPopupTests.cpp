@@ -1,6 +1,7 @@
 #include "RewardSampleTest.h"
 #include "framework/economy/rewards/ChestReward.h"
 #include "framework/retention/chests/ChestPopupCommon.h"
+#include "framework/retention/chests/ChestPopupRewardsAnimator.h"
 
 namespace throng {
 
@@ -76,6 +77,19 @@ TEST_F(ChestPopup, SkippingCountsOnceForEachUnopenedChestAndEndsTheOffer) {
     EXPECT_FALSE(IsOnScreen("RewardedAd"));
     EXPECT_THAT(Misses(), ElementsAre(1, 1, 1));
     EXPECT_EQ(Callbacks, 1);
+}
+
+TEST_F(ChestPopup, ASecondCollectNeitherPaysAgainNorCallsBackEarly) {
+    Show({"Plain"});
+    RunSeconds(1);
+    TapObject("Open");
+    ASSERT_TRUE(RunUntil([this] { return Popup->GetChestPopupState() == ChestPopupState::Rewarding; }));
+    const auto animator = Popup->Object().GetComponentInChildren<ChestPopupRewardsAnimator>();
+    animator->CollectReward();
+    animator->CollectReward();
+    EXPECT_EQ(Popup->GetChestPopupState(), ChestPopupState::Rewarding);
+    ASSERT_TRUE(RunUntil([this] { return Callbacks == 1; }));
+    EXPECT_EQ(Coins(), 3);
 }
 
 TEST_F(ChestPopup, OpenWaitsForTheChestAndNoRewardsCallBackAtOnce) {

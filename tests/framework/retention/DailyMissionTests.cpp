@@ -82,6 +82,20 @@ TEST_F(DailyMissions, RestoredMissionsKeepTheirProgressAndPayInFullOnlyOnce) {
     EXPECT_EQ(Coins(), 57 + 57 + 325);
 }
 
+TEST_F(DailyMissions, AKindPastItsLastStepGoesOnWithLevelsFromTheLadder) {
+    OpenWith({WinBattles}, 1);
+    for (int level = 0; level < 14; ++level) {
+        const DailyMissionBase& mission = Mission(WinBattles);
+        if (level <= 9)
+            EXPECT_EQ(mission.MissionLevel(), level);
+        else
+            EXPECT_LT(mission.MissionLevel(), 9);
+        EXPECT_EQ(mission.TargetValue(), 10 + 5 * mission.MissionLevel());
+        Complete(WinBattles);
+        PassDay();
+    }
+}
+
 TEST_F(DailyMissions, TheButtonAndTheAutomaticClaimPayOnceBetweenThem) {
     OpenWith({WinBattles, PlayTime}, 2);
     Complete(WinBattles);

@@ -1,5 +1,6 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/scene/Time.h"
 #include "framework/retention/characteristics/PlayerCharacteristicsUi.h"
 #include "framework/retention/fever/FeverModeInfo.h"
 #include "framework/retention/fever/FeverModeUiElement.h"
@@ -65,6 +66,29 @@ TEST_F(MeterTest, UsedFeversStayUsedAfterARestart) {
     meter.Initialize();
     meter.AddValue(1);
     EXPECT_EQ(meter.CurrentValue(), 0);
+}
+
+TEST_F(MeterTest, AnUnscaledFeverEmptiesItsBarThroughAPause) {
+    AddFile("Fever.asset",
+            "{type: FeverModeSettings, isAutoActive: true, feverDuration: 1, durationUpdateType: Unscaled}");
+    AddFile("BarMeter.prefab", R"(
+        extends: Retention/Meters/FeverMeter
+        components: {FeverModeScreenUiElement: {activationImpl: {type: FeverModeActivationUiBar, barImage: Left}}}
+        children: [{name: Left, components: {RectTransform: {}, Image: {}}}])");
+    Boot();
+    FeverModeInfo meter(Assets().Load<FeverModeSettings>("Fever"));
+    meter.Initialize();
+    const auto view = Spawn<FeverModeUiElement>("BarMeter");
+    view->CreateSetup();
+    view->Initialize(meter);
+
+    Time::SetScale(0);
+    meter.AddValue(1);
+    RunSeconds(0.75f);
+    EXPECT_NEAR(FillOf(view->Object(), "Left"), 0.25f, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(view->Object().FindDescendant("Banner")->IsActive());
+    EXPECT_TRUE(view->Object().FindDescendant("UsedUp")->IsActive());
 }
 
 TEST_F(MeterTest, ExperienceIsClampedAndTheLastLevelIsKept) {

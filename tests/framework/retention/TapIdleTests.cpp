@@ -18,12 +18,13 @@ protected:
     static IdleProgressionManager& Upgrades() { return IdleProgressionManager::Instance(); }
     static MainMoneyHandler& Money() { return MainMoneyHandler::Instance(); }
 
-    void BootWithUpgrades() {
+    void BootWithUpgrades(const std::string& offers = "None") {
         UseConfigs({"Configs/MainCurrency"});
         AddConfig("Upgrades", R"(
             type: IdleProgressionConfig
             priceMultiplier: 2
-            adDistributionType: None
+            adDistributionType: )" +
+                                  offers + R"(
             configs:
               - upgradeType: Force
                 spendSettings: {type: SpendMainValueSettingsBase}
@@ -62,6 +63,33 @@ TEST_F(TapIdleTest, AResetKeepsTheRealLevelAndItsDearerPricesAreSaved) {
     EXPECT_EQ(force.Level, 0);
     EXPECT_EQ(force.LevelText, " 3");
     EXPECT_EQ(force.Price, 20);
+}
+
+TEST_F(TapIdleTest, AVideoBuysALockedUpgradeAndTheOfferThenRests) {
+    BootWithUpgrades("AllAvailable");
+    IdleProgressionUiModel& force = Upgrades().Models()[0];
+    ASSERT_TRUE(RunUntil([&] { return force.State == IdleCardStates::ADS; }));
+    force.TryBuy();
+    ASSERT_TRUE(RunUntil([&] { return force.Level == 1; }));
+    RunSeconds(2);
+    EXPECT_EQ(force.State, IdleCardStates::Locked);
+
+    TestDevice().Clock += std::chrono::seconds(31);
+    Upgrades().Refresh();
+    EXPECT_EQ(force.State, IdleCardStates::ADS);
+}
+
+TEST_F(TapIdleTest, ABurstOfBalanceChangesCostsTwoRefreshes) {
+    BootWithUpgrades();
+    const IdleProgressionUiModel& force = Upgrades().Models()[0];
+    RunSeconds(2);
+    int refreshes = 0;
+    Upgrades().OnRefreshEvent += Unowned([&](const IdleProgressionUiModels&) { ++refreshes; });
+    for (int coin = 0; coin < 10; ++coin)
+        Money().AddResource(1);
+    RunFrames(2);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(force.State, IdleCardStates::Unlocked);
 }
 
 TEST_F(TapIdleTest, OnlyTapsOnOpenGroundPayAndTheIncomeCardRaisesThem) {

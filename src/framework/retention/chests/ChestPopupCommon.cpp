@@ -35,6 +35,8 @@ void ChestPopupCommon::Initialize(const ShowInfoPtr& data) {
     if (!info)
         return;
     DestroyChest();
+    _pendingDrop.Stop();
+    _pendingCallback.Stop();
     _showing.Renew();
     _showInfo = info;
     _chestIndex = 0;

@@ -10,13 +10,14 @@ namespace throng {
 void ChestPopupRewardsAnimator::Play(RewardElements rewards, Action<> callback) {
     _rewards = std::move(rewards);
     _callback = std::move(callback);
+    _leftCollectedRewardsCount = 0;
 }
 
 void ChestPopupRewardsAnimator::CollectReward() {
     RewardElements rewards = std::exchange(_rewards, {});
     std::erase_if(rewards, [](const Ref<RewardUIElementBase>& element) { return !element; });
-    _leftCollectedRewardsCount = static_cast<int>(rewards.size());
-    if (rewards.empty())
+    _leftCollectedRewardsCount += static_cast<int>(rewards.size());
+    if (_leftCollectedRewardsCount == 0)
         InvokeCallback();
     for (const Ref<RewardUIElementBase>& element : rewards) {
         element->OnCollected += Bind(this, &ChestPopupRewardsAnimator::RewardCollected);

@@ -17,7 +17,7 @@ public:
     using RewardElements = std::vector<Ref<RewardUIElementBase>>;
 
     virtual void Play(RewardElements rewards, Action<> callback);
-    /// Pays every reward, and calls back when the last has been collected.
+    /// Pays every reward once, and calls back when the last has been collected.
     virtual void CollectReward();
     void InvokeCallback() { CallOnce(_callback); }
 

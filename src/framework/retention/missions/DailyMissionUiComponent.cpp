@@ -14,9 +14,9 @@ void DailyMissionUiComponent::Describe(Fields& fields) {
 
 void DailyMissionUiComponent::Initialize(const ShowInfoPtr& data) {
     const auto info = std::dynamic_pointer_cast<DailyMission::IUiDailyMissionInfo>(data);
-    if (!info || !info->GetDailyMissionManager())
+    if (!info || !info->DailyMissionManager)
         return;
-    _dailyMissionManager = info->GetDailyMissionManager();
+    _dailyMissionManager = info->DailyMissionManager;
     SwitchBadge(_dailyMissionManager->HasNewMission());
     _dailyMissionManager->OnHasNewMissionChanged.AddUnique(Bind(this, &DailyMissionUiComponent::SwitchBadge));
 }

@@ -25,12 +25,10 @@ public:
 };
 
 /// A screen's show info that brings the manager to a DailyMissionUiComponent.
-class IUiDailyMissionInfo {
-public:
-    virtual ~IUiDailyMissionInfo() = default;
+struct IUiDailyMissionInfo {
+    Ref<IDailyMissionManager> DailyMissionManager;
 
-    virtual Ref<IDailyMissionManager> GetDailyMissionManager() const = 0;
-    virtual void SetDailyMissionManager(Ref<IDailyMissionManager> manager) = 0;
+    virtual ~IUiDailyMissionInfo() = default;
 };
 
 }  // namespace throng::DailyMission

@@ -124,7 +124,9 @@ void CommonProgressionUiController::EndSegment(float from, float to) {
     const int endLevel = _progressionController->LevelForValue(to);
     const bool hasReachedTop = isRising && IsMaxLevel(_progressionController->CurrentLevel());
     if (_progressionController->LevelForValue(from) != endLevel && !hasReachedTop) {
-        AnimateSegment(_currentValue + (isRising ? BorderStep : -BorderStep), to, 0);
+        const float next =
+            isRising ? std::min(_currentValue + BorderStep, to) : std::max(_currentValue - BorderStep, to);
+        AnimateSegment(next, to, 0);
     } else {
         _currentValue = to;
         RefreshForLevel(endLevel);

@@ -9,20 +9,13 @@ namespace {
 
 using namespace DailyMission;
 
-class MissionsScreenInfo : public ScreenBaseShowInfo, public IUiDailyMissionInfo {
-public:
-    Ref<IDailyMissionManager> GetDailyMissionManager() const override { return _manager; }
-    void SetDailyMissionManager(Ref<IDailyMissionManager> manager) override { _manager = manager; }
-
-private:
-    Ref<IDailyMissionManager> _manager;
-};
+struct MissionsScreenInfo : ScreenBaseShowInfo, IUiDailyMissionInfo {};
 
 }  // namespace
 
 ShowInfoPtr MissionsSample::ScreenInfo() const {
     const auto info = std::make_shared<MissionsScreenInfo>();
-    info->SetDailyMissionManager(&DailyMissionManager::Instance());
+    info->DailyMissionManager = &DailyMissionManager::Instance();
     return info;
 }
 

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace throng {
-
-class TypeRegistry;
-
-void RegisterMeterTypes(TypeRegistry& types);
-
-}  // namespace throng

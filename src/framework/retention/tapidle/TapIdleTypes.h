@@ -1,9 +1,0 @@
-#pragma once
-
-namespace throng {
-
-class TypeRegistry;
-
-void RegisterTapIdleTypes(TypeRegistry& types);
-
-}  // namespace throng
