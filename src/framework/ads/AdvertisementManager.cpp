@@ -127,6 +127,14 @@ void AdvertisementManager::ReportUnfinishedAd() {
     AdvertisementReports::WhenAnalyticsCanStart(Bind(this, [=, this] { AdShowed(adType, placement, false, false); }));
 }
 
+Rect AdvertisementManager::AvoidBanner(const Rect& area) const {
+    // The record has the height of the last show, and the window may have been resized since.
+    BannerShowInfo banner = _currentBannerInfo;
+    if (banner.IsActive)
+        banner.Height = BannerHeight();
+    return banner.ResizeRect(area, -1);
+}
+
 void AdvertisementManager::TrySpendValue(Action<bool> callback, float) {
     ShowVideo(std::move(callback), "");
 }

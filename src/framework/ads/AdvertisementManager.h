@@ -43,7 +43,7 @@ public:
     bool IsInitialized() const { return _initializeTask.IsSet(); }
 
     bool IsVideoReady() const override { return _currentAdvertisement->IsVideoReady(); }
-    Rect AvoidBanner(const Rect& area) const override { return _currentBannerInfo.ResizeRect(area, -1); }
+    Rect AvoidBanner(const Rect& area) const override;
 
     bool CanSpendValue(float) const override { return IsVideoReady(); }
     void TrySpendValue(Action<bool> callback, float value) override;

@@ -3,7 +3,7 @@
 #include "framework/device/links/DeepLinkHandler.h"
 #include "framework/device/links/SocialConfig.h"
 #include "framework/device/links/UrlConfig.h"
-#include "framework/device/notifications/NotificationInfo.h"
+#include "framework/device/notifications/NotificationData.h"
 #include "framework/device/notifications/NotificationManager.h"
 #include "framework/device/quality/DeviceSpecificSettingsStorage.h"
 #include "framework/device/quality/FpsCounterManager.h"

@@ -39,6 +39,7 @@ private:
     bool _takesAdRevenue = false;
 };
 
+/// Starts in the next frame, unless its data makes it fail, and records each activation.
 class LocalSocialSdk final : public SocialSdk {
 public:
     void Describe(Fields& fields) override { fields("shouldFail", _shouldFail); }

@@ -2,6 +2,9 @@
 #include "engine/scene/Time.h"
 #include "framework/ads/AdvertisementManager.h"
 #include "framework/ads/SpendForAdSettings.h"
+#include "framework/audio/AudioSystemAudioSource.h"
+#include "framework/audio/AudioSystemUnit.h"
+#include "framework/audio/MusicAudioSystem.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 #include "framework/ui/UiAdvertisement.h"
 #include "framework/ui/screens/ScreensManager.h"
@@ -174,6 +177,9 @@ TEST_F(Ads, TheBannerTakesItsShareOfTheScreenUntilItIsHidden) {
     EXPECT_NEAR(strip.Min.y, 0, 0.1f);
     EXPECT_NEAR(strip.Max.y, 192, 0.1f);
 
+    TestDevice().Display = ScreenInfo::ForPixels({540, 1200});
+    EXPECT_FLOAT_EQ(UiAdvertisement::Instance().AvoidBanner(screen).Min.y, 240) << "in a window that was resized";
+
     Manager().HideBanner();
     RunSeconds(31);
     EXPECT_FALSE(IsOnScreen("BannerAd")) << "a refresh must not bring it back";
@@ -188,6 +194,16 @@ TEST_F(Ads, ABannerThatIsAskedForTooEarlyIsTriedAgain) {
     EXPECT_FALSE(IsOnScreen("BannerAd"));
     RunSeconds(1.5f);
     EXPECT_TRUE(IsOnScreen("BannerAd"));
+}
+
+TEST_F(Ads, TheGamesSoundWaitsForTheEndOfAVideo) {
+    Start();
+    const auto music = MusicAudioSystem::Instance()->Play(Assets().Load<AudioSystemUnit>("Audio/Bell"));
+    Manager().ShowVideo(nullptr, "prize");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(music->IsPlaying());
+    TapObject("RewardedAd/CloseAd");
+    EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST_F(Ads, AShortUnitMakesNoBanner) {

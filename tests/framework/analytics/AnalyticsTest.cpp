@@ -12,23 +12,43 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Answers each event with one of its own, for the log.
+class Echo : public IAnalyticsImplementation {
+    using IAnalyticsImplementation::SendEvent;
+
+    AnalyticsType Type() const override { return AnalyticsType::ReservedService; }
+    void SendEvent(const std::string&) override {
+        AnalyticsManager::Instance().SendEvent("echo", AnalyticsType::Editor);
+    }
+};
+
+class EchoSettings : public AnalyticsSettingsBase {
+    std::unique_ptr<IAnalyticsImplementation> NewImplementation() const override { return std::make_unique<Echo>(); }
+};
+
 class Analytics : public FrameworkTest {
 protected:
     Analytics() {
         AddFile("Events.prefab", "components: {LocalEventAnalyticsSdk: }");
         AddFile("Attribution.prefab",
                 "components: {LocalAttributionSdk: {deepLink: gift}, AttributionAnalytics: {sdk: .}}");
-        AddConfig("EventKeys", "type: EventAnalyticsConfig");
-        AddConfig("AttributionKeys", "type: AttributionAnalyticsConfig");
+        AddConfig("EventKeys", "{type: EventAnalyticsConfig, apiKey: hush-events}");
+        AddConfig("AttributionKeys", "{type: AttributionAnalyticsConfig, attributionDevKey: hush-attribution}");
         AddConfig("Analytics", R"(
             type: AnalyticsConfig
             availableAnalytics:
               - {type: EditorAnalyticsSettings}
+              - {type: EchoSettings}
               - {type: EventAnalyticsSettings, sdkTemplate: Events}
               - {type: AttributionAnalyticsSettings, receiverTemplate: Attribution}
               - {type: SocialAnalyticsSettings, sdk: {type: LocalSocialSdk}}
             )");
         Boot();
+    }
+
+    void RegisterTypes(TypeRegistry& types) override {
+        FrameworkTest::RegisterTypes(types);
+        types.Add<EchoSettings>();
     }
 
     std::string Journal() const { return ReadFile(SaveFolder() / AnalyticsJournal::FileName).value_or(""); }
@@ -56,6 +76,26 @@ TEST_F(Analytics, EachServiceGetsWhatItsMaskSelectsAndAPauseFlushes) {
     EXPECT_THAT(JournalEvents(), ElementsAre("activate_app", "ad_revenue", "played"));
     EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("logged</color>\n<color=cyan>count : 2")));
     EXPECT_EQ(deepLink, "gift");
+    EXPECT_THAT(LogLines(), testing::Each(testing::Not(HasSubstr("hush"))));
+    EXPECT_THAT(Journal(), testing::Not(HasSubstr("hush")));
+}
+
+TEST_F(Analytics, AnEventSentDuringASendDoesNotDisturbTheOuterOne) {
+    AnalyticsManager::Instance().SendEvent("outer", AnalyticsType::ReservedService | AnalyticsType::EventService);
+    AnalyticsManager::Instance().ForceSendAllEvents();
+
+    EXPECT_THAT(JournalEvents(), ElementsAre("outer"));
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("echo")));
+}
+
+TEST_F(Analytics, AnAdapterWithTheWrongSettingsSaysSoAndStaysInert) {
+    AttributionAnalyticsImplementation adapter;
+    adapter.Settings = Assets().Create<EchoSettings>();
+    adapter.Initialize();
+    adapter.SendAdRevenue({.Value = 1});
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not AttributionAnalyticsSettings")));
+    EXPECT_EQ(Journal(), "");
 }
 
 TEST_F(Analytics, TheJournalDropsItsOldestWholeLinesAtItsLimit) {

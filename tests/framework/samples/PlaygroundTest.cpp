@@ -1,9 +1,10 @@
+#include "framework/samples/playground/Playground.h"
+
+#include "engine/canvas/UiSpace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "framework/device/notifications/NotificationManager.h"
 #include "framework/ui/markers/TransformWorldObjectConnector.h"
-#include "framework/ui/tutorial/CommonTutorialManager.h"
-#include "framework/ui/tutorial/CommonTutorialMaskPopup.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "game/GameTypes.h"
 #include "support/CanvasTouch.h"
 #include "support/FrameworkTest.h"
@@ -63,36 +64,41 @@ TEST_F(PlaygroundSample, AClickCountsOnlyIfItEndsOnItsElementAndTakesTheMarkerAw
     Tap(ScreenPointOf("NearGift"));
     EXPECT_EQ(Markers().size(), 1);
 
-    // A target that dies without being removed leaves its marker idle.
+    // A target that dies without being removed leaves its marker idle, and gets no new one.
     Destroy(FindObject("FarGift"));
     RunFrames(3);
+    ScreensManager::Instance()->ShowScreen<PlaygroundScreen>();
+    RunSeconds(1);
+    EXPECT_THAT(Markers(), testing::IsEmpty());
+}
+
+TEST_F(PlaygroundSample, AMarkerStandsOverItsTargetWaitsAtTheBorderAndHidesUpClose) {
+    const Ref<SceneObject> gift = FindObject("NearGift");
+    const SceneObject& marker = Markers()[0]->Object();
+    const SceneObject& camera = Camera::Main()->Object();
+    const auto placeFor = [&](Vector3 fromCamera) {
+        gift->SetPosition(camera.TransformPoint(fromCamera));
+        RunSeconds(0.6f);
+        return UiSpace::WorldToScreen(marker.Position());
+    };
+
+    EXPECT_LT(glm::distance(placeFor({0, 0, 10}), Vector2(540, 960)), 1);
+    EXPECT_TRUE(marker.FindDescendant("Pin")->IsActive());
+
+    placeFor({0, 0, 1});
+    EXPECT_FALSE(marker.FindDescendant("Pin")->IsActive());
+
+    EXPECT_LT(glm::distance(placeFor({50, 0, 10}), Vector2(930, 960)), 1);
+    EXPECT_TRUE(marker.FindDescendant("Pointer")->IsActive());
+
+    // Behind the camera, on its left.
+    EXPECT_LT(glm::distance(placeFor({-1, 0, -10}), Vector2(150, 960)), 1);
+    EXPECT_NEAR(marker.FindDescendant("Pointer")->TransformPoint(Axis::Right).x, marker.Position().x - 1, 0.01f);
 }
 
 TEST_F(PlaygroundSample, ADraggedElementFollowsTheFinger) {
     Swipe(ScreenPointOf("Crate"), {250, 1000}, 0.6f);
     EXPECT_LT(FindObject("Crate")->Position().x, 0);
-}
-
-TEST_F(PlaygroundSample, AHintIsShownOnceAndNeverWithoutALayout) {
-    const auto hint = std::make_shared<CommonTutorialShowInfo>();
-    hint->TutorialType = CommonTutorialPopupType::Default;
-    EXPECT_FALSE(CommonTutorialManager::Instance().TryShowTutorial<CommonTutorialMaskPopup>(hint));
-
-    hint->TutorialType = CommonTutorialPopupType::Tutorial7;
-    CommonTutorialManager::Instance().TryShowTutorial<CommonTutorialMaskPopup>(hint);
-    RunSeconds(0.5f);
-    EXPECT_FALSE(IsOnScreen("Shade"));
-}
-
-using Notifications = FrameworkTest;
-
-TEST_F(Notifications, ADesktopRefusesThemAndAnUnknownCategoryIsReported) {
-    Boot();
-    CreateObject("Notifications")->AddComponent<NotificationManager>();
-    NotificationManager::I()->RegisterNotification("gift", NotificationTimeInfo(TestDevice().Clock));
-
-    EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("category: gift")));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("NOTIFICATIONS WORK ONLY ON IOS AND ANDROID"));
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST_P(RatingWithStars, OnlyFiveOpenTheStoreAndAnyEndsTheAsking) {
     Start();
     ASSERT_TRUE(TryShow());
     TapObject(fmt::format("Star{}", GetParam()));
+    EXPECT_EQ(TestDevice().GetHaptics().PlayCount(), 1) << "a star answers as any button does";
     TapObject("Rate");
     EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("rate_us idle_show {}", GetParam())));
     EXPECT_EQ(TestDevice().OpenedLinks.size(), GetParam() == 5 ? 1u : 0u);

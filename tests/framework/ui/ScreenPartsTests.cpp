@@ -31,21 +31,10 @@ struct BottomBanner : Tracked, IUiAdvertisementSource {
 
 class ScreenParts : public ScreensFixture {
 protected:
-    /// Switches by alpha, which IsOn reads.
-    static constexpr std::string_view Lamp = "SwitchableUiCanvasGroupElement: {}";
-
     void RegisterTypes(TypeRegistry& types) override {
         ScreensFixture::RegisterTypes(types);
         types.Add<Store>();
     }
-
-    void ShowHome(std::string_view components, std::string_view children) {
-        AddScreen("Home", fmt::format("Home: {{}}, {}", components), children);
-        Boot();
-        Screens().ShowScreen<Home>();
-    }
-
-    static bool IsOn(std::string_view name) { return Part<CanvasGroup>(name)->Alpha() == 1; }
 };
 
 TEST_F(ScreenParts, TheSettingsPanelWorksWhileTimeStandsStillAndItsChoicesLast) {

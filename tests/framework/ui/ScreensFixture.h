@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Time.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "support/CanvasTouch.h"
@@ -24,6 +25,9 @@ protected:
     /// Components that make a screen fade in and out over half a second.
     static constexpr std::string_view Fading = "DynamicUiElementsSequence: {}, DynamicUiElement: {animationsSettings: "
                                                "[{type: FadeUiTweenSettings, duration: 0.5}]}";
+
+    /// Switches by alpha, which IsOn reads.
+    static constexpr std::string_view Lamp = "SwitchableUiCanvasGroupElement: {}";
 
     ScreensFixture() {
         UseShippedAssets();
@@ -50,6 +54,12 @@ protected:
                 fmt::format("components: {{{}}}\nchildren: [{}]", components, children));
     }
 
+    void ShowHome(std::string_view components, std::string_view children) {
+        AddScreen("Home", fmt::format("Home: {{}}, {}", components), children);
+        Boot();
+        Screens().ShowScreen<Home>();
+    }
+
     /// A child that is a button at that height.
     static std::string ButtonAt(std::string_view name, int y, std::string_view moreComponents = "") {
         return fmt::format(
@@ -58,6 +68,8 @@ protected:
     }
 
     static ScreensManager& Screens() { return *ScreensManager::Instance(); }
+
+    static bool IsOn(std::string_view name) { return Part<CanvasGroup>(name)->Alpha() == 1; }
 
     static bool CanTouch(std::string_view name) {
         const Ref<SceneObject> object = FindUiObject(name);

@@ -4,6 +4,7 @@
 
 namespace throng {
 
+/// What the attribution service knows the game by.
 class AttributionAnalyticsConfig : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -33,6 +34,7 @@ private:
     Ref<AttributionSdk> _sdk;
 };
 
+/// Makes the attribution adapter.
 class AttributionAnalyticsSettings : public AnalyticsSettingsBase {
 public:
     void Describe(Fields& fields) override;

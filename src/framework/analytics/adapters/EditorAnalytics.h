@@ -4,6 +4,7 @@
 
 namespace throng {
 
+/// Makes the logging adapter.
 class EditorAnalyticsSettings : public AnalyticsSettingsBase {
 private:
     std::unique_ptr<IAnalyticsImplementation> NewImplementation() const override;

@@ -13,6 +13,7 @@ public:
     virtual void SendEventsBuffer() = 0;
 };
 
+/// What the event-analytics service knows the game by.
 class EventAnalyticsConfig : public Asset {
 public:
     void Describe(Fields& fields) override { fields("apiKey", _apiKey); }
@@ -24,6 +25,7 @@ private:
     std::string _apiKey;
 };
 
+/// Makes the event-analytics adapter.
 class EventAnalyticsSettings : public AnalyticsSettingsBase {
 public:
     void Describe(Fields& fields) override;

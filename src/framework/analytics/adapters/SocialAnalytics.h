@@ -13,6 +13,7 @@ public:
     virtual void ActivateApp() = 0;
 };
 
+/// Makes the social network's adapter.
 class SocialAnalyticsSettings : public AnalyticsSettingsBase {
 public:
     void Describe(Fields& fields) override;

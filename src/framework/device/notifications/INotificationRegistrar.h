@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "framework/core/Lifecycle.h"
 #include "framework/device/notifications/NotificationInfo.h"
 
@@ -18,22 +19,6 @@ public:
     virtual void ResetCategory(std::string_view categoryId) = 0;
     virtual void OnApplicationFocused(bool focus) = 0;
     virtual void CheckAppLaunchFromPush() = 0;
-};
-
-/// The registrar of a platform that has no notifications.
-class MockNotificationRegistrar final : public INotificationRegistrar {
-public:
-    void Initialize() override {
-        AppLaunchFromPushDetected.Raise({}, {});
-        RuntimePushDetected.Raise({}, {});
-    }
-    void Dispose() override {}
-    void RegisterNotification(const NotificationInfo&, const NotificationTimeInfo&) override {
-        Log::Error("NOTIFICATIONS WORK ONLY ON IOS AND ANDROID");
-    }
-    void ResetCategory(std::string_view) override {}
-    void OnApplicationFocused(bool) override {}
-    void CheckAppLaunchFromPush() override {}
 };
 
 }  // namespace throng

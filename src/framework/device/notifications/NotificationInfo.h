@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/scene/Asset.h"
+#include "engine/base/DateTime.h"
+
+#include <algorithm>
+#include <string>
 
 namespace throng {
 
@@ -19,15 +22,6 @@ struct NotificationInfo {
     std::string SmallIconId;
 };
 
-class NotificationData : public Asset {
-public:
-    void Describe(Fields& fields) override;
-    const NotificationInfo& GetInfo() const { return _info; }
-
-private:
-    NotificationInfo _info;
-};
-
 /// When a notification is shown, and how often.
 struct NotificationTimeInfo {
     DateTime FireDate;
@@ -36,17 +30,6 @@ struct NotificationTimeInfo {
 
     explicit NotificationTimeInfo(DateTime fireDate, int timesToShow = 1, TimeSpan repeatInterval = {})
         : FireDate(fireDate), TimesToShowCount(std::max(timesToShow, 1)), RepeatInterval(repeatInterval) {}
-};
-
-/// The game's notifications, by category.
-class NotificationDataProvider {
-public:
-    void Describe(Fields& fields) { fields("localCategories", _localCategories); }
-    /// An unknown category is logged and gives an empty record.
-    NotificationInfo GetNotificationInfo(std::string_view categoryId) const;
-
-private:
-    std::vector<Ref<NotificationData>> _localCategories;
 };
 
 }  // namespace throng

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/device/notifications/INotificationRegistrar.h"
+#include "framework/device/notifications/MockNotificationRegistrar.h"
+#include "framework/device/notifications/NotificationData.h"
 
 namespace throng {
 

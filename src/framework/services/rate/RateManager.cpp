@@ -42,7 +42,7 @@ void RateManager::TryShowRatePopup() {
 }
 
 void RateManager::TryRateApp(bool force) {
-    if (!force && _isGameRated)
+    if (!_rateConfig || (!force && _isGameRated))
         return;
     CurrentDevice().OpenLink(_rateConfig->AppLink());
     RememberRate();

@@ -24,15 +24,18 @@ void RatePopup::Describe(Fields& fields) {
 }
 
 void RatePopup::Create() {
-    PopupBase::Create();
+    // The stars come first, so that the popup finds their click feedback among its parts.
     for (int number = 1; number <= _starsCount; ++number) {
         const Ref<RateStarUiElement> star = Instantiate(_starTemplate, _starRoot);
         star->Object().SetName(fmt::format("Star{}", number));
         _starUiElements.push_back(star);
     }
+    PopupBase::Create();
 }
 
 void RatePopup::Show() {
+    if (IsActive())
+        return;
     PopupBase::Show();
     _rateButton->OnClick.AddUnique(Bind(this, &RatePopup::OnRateClicked));
     _notRateButton->OnClick.AddUnique(Bind(this, &RatePopup::OnNotRateClicked));

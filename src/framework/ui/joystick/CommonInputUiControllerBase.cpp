@@ -18,7 +18,7 @@ void CommonInputUiControllerBase::Show() {
     _inputReader->OnDrag.AddUnique(Bind(this, &CommonInputUiControllerBase::InputReaderBaseOnOnDrag));
     _inputReader->OnPointerUpEvent.AddUnique(Bind(this, &CommonInputUiControllerBase::ReaderOnOnPointerUpEvent));
     _inputReader->OnPointerDownEvent.AddUnique(Bind(this, &CommonInputUiControllerBase::ReaderOnOnPointerDownEvent));
-    SetInputPressed(false);
+    SetIsInputPressed(false);
 }
 
 void CommonInputUiControllerBase::Hide() {
@@ -38,13 +38,13 @@ Vector2 CommonInputUiControllerBase::ControllerPosition() const {
     return UiSpace::WorldToScreen(Element().GetRectTransform().Object().Position());
 }
 
-void CommonInputUiControllerBase::SetInputPressed(bool isPressed) {
+void CommonInputUiControllerBase::SetIsInputPressed(bool isPressed) {
     _isInputPressed = isPressed;
     Element().SetActive(CanShow());
 }
 
 void CommonInputUiControllerBase::ReaderOnOnPointerUpEvent() {
-    SetInputPressed(false);
+    SetIsInputPressed(false);
     Element().SetDirection({}, 0);
 }
 

@@ -24,12 +24,12 @@ protected:
     /// Where the joystick is, in logical pixels.
     Vector2 ControllerPosition() const;
 
-    virtual void SetInputPressed(bool isPressed);
+    virtual void SetIsInputPressed(bool isPressed);
     virtual bool CanShow() const { return true; }
     virtual void RefreshDirection() {}
     virtual void InputReaderBaseOnOnDrag(const NewInputInfo&) {}
     virtual void ReaderOnOnPointerUpEvent();
-    virtual void ReaderOnOnPointerDownEvent(Vector2 /*screenPosition*/) { SetInputPressed(true); }
+    virtual void ReaderOnOnPointerDownEvent(Vector2 /*screenPosition*/) { SetIsInputPressed(true); }
 
 private:
     Ref<CommonInputUiElementBase> _inputUiElement;

@@ -30,7 +30,7 @@ void CommonInputUiControllerFixed::InputReaderBaseOnOnDrag(const NewInputInfo& i
 }
 
 void CommonInputUiControllerFixed::ReaderOnOnPointerDownEvent(Vector2) {
-    SetInputPressed(true);
+    SetIsInputPressed(true);
     _currentDirection = {};
     RefreshDirection();
 }
@@ -51,17 +51,19 @@ void CommonInputUiControllerFloating::InputReaderBaseOnOnDrag(const NewInputInfo
 }
 
 void CommonInputUiControllerFloating::ReaderOnOnPointerDownEvent(Vector2 screenPosition) {
-    SetInputPressed(true);
+    SetIsInputPressed(true);
     Element().GetRectTransform().Object().SetPosition(UiSpace::ScreenToWorld(screenPosition));
-    Element().SetDirection({}, 0);
+    _inputDirection = {};
+    _inputMagnitude = 0;
+    RefreshDirection();
 }
 
 void CommonInputUiControllerFloatingFixed::Create() {
     _startPosition = Element().GetRectTransform().AnchoredPosition();
 }
 
-void CommonInputUiControllerFloatingFixed::SetInputPressed(bool isPressed) {
-    CommonInputUiControllerFloating::SetInputPressed(isPressed);
+void CommonInputUiControllerFloatingFixed::SetIsInputPressed(bool isPressed) {
+    CommonInputUiControllerFloating::SetIsInputPressed(isPressed);
     if (!isPressed)
         Element().GetRectTransform().SetAnchoredPosition(_startPosition);
 }

@@ -45,7 +45,7 @@ public:
     void Create() override;
 
 protected:
-    void SetInputPressed(bool isPressed) override;
+    void SetIsInputPressed(bool isPressed) override;
 
 private:
     Vector2 _startPosition;

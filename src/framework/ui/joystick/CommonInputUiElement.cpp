@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
+#include "framework/ui/OwnComponent.h"
 #include "framework/ui/switchables/SwitchableUiElementBase.h"
 
 namespace throng {
@@ -15,6 +16,10 @@ void CommonInputUiElementBase::Describe(Fields& fields) {
 void CommonInputUiElementBase::SetActive(bool isActive) {
     if (_switcher)
         _switcher->SwitchActivity(isActive);
+}
+
+RectTransform& CommonInputUiElementBase::GetRectTransform() const {
+    return *OrOwn(_rectTransform, *this);
 }
 
 void CommonInputUiElementDrag::Describe(Fields& fields) {

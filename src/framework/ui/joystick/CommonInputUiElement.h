@@ -15,11 +15,11 @@ public:
 
     virtual void SetDirection(Vector2 /*direction*/, float /*magnitude*/) {}
     void SetActive(bool isActive);
-    RectTransform& GetRectTransform() const { return *_rectTransform; }
+    RectTransform& GetRectTransform() const;
 
 private:
     Ref<SwitchableUiElementBase> _switcher;
-    Ref<RectTransform> _rectTransform;
+    Ref<RectTransform> _rectTransform;  ///< Its own by default.
 };
 
 /// A stick that is pushed from the centre of a circle, as far as its edge.

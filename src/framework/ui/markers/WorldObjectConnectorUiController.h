@@ -25,8 +25,7 @@ public:
     }
 
     void Show() override {
-        const Ref<CommonLevel> level = CommonLevelsManager::Instance()->CurrentLevel();
-        _targetsController = level ? level->GetWorldObjectConnector<WorldObjectConnectorBase<T>>(_type) : nullptr;
+        _targetsController = FindConnector();
         if (!_targetsController)
             return;
         _targetsController->OnTargetAdded += Bind(this, &WorldObjectConnectorUiControllerBase::AddCharacterTarget);
@@ -47,6 +46,8 @@ public:
     virtual Ref<UiElement> ElementTemplate() const { return _elementTemplate; }
 
     virtual void AddCharacterTarget(Ref<T> target) {
+        if (!target)
+            return;
         const Ref<UiElement> marker = Instantiate(ElementTemplate(), _targetsRoot);
         if (_isInstantiateAsFirstSibling)
             marker->Object().SetSiblingIndex(0);
@@ -69,6 +70,13 @@ public:
     }
 
 private:
+    Ref<WorldObjectConnectorBase<T>> FindConnector() const {
+        if (!CommonLevelsManager::HasInstance())
+            return nullptr;
+        const Ref<CommonLevel> level = CommonLevelsManager::Instance()->CurrentLevel();
+        return level ? level->GetWorldObjectConnector<WorldObjectConnectorBase<T>>(_type) : nullptr;
+    }
+
     Ref<RectTransform> _rootRect;
     std::string _type = WorldObjectConnectorTypes::Default;
     Ref<UiElement> _elementTemplate;

@@ -42,7 +42,7 @@ void WorldMarker::SetPosition(float factor) {
     SetOffscreen(_canBeOffscreen && std::min(fromEdges.x, fromEdges.y) <= _offscreenOffset);
 
     const Vector3 place = UiSpace::GetCamera()->ScreenToWorldPoint(_isOffscreen ? PinToBorder(projected) : projected);
-    _activitySwitcher.SwitchActivity(_isOffscreen || place.z > _distanceToHideTarget);
+    _activitySwitcher.SwitchActivity(_isOffscreen || projected.z > _distanceToHideTarget);
     _targetPoint->SetPosition(Lerp(_targetPoint->Position(), place, factor));
     _targetPoint->SetLocalPosition({Vector2(_targetPoint->LocalPosition()), 0});
 }

@@ -46,7 +46,7 @@ private:
     float _borderSize = 0;
     Ref<SceneObject> _arrowPoint;
     GameObjectsSwitcher _offscreenSwicher;
-    float _distanceToHideTarget = 0;
+    float _distanceToHideTarget = 0;  ///< A target in view is marked only if it lies deeper than this from the camera.
     GameObjectsSwitcher _activitySwitcher;
 
     Ref<IWorldObjectConnectorTarget> _followed;

@@ -19,11 +19,24 @@ void CommonTutorialMaskPopup::TutorialInfos::Describe(Fields& fields) {
     fields("additionalTransforms", AdditionalTransforms);
 }
 
+Vector2 CommonTutorialMaskPopup::TutorialInfos::ResultSize(const ICommonTutorialShowInfo& overrides) const {
+    return overrides.OverrideSize != Vector2() ? overrides.OverrideSize : Size;
+}
+
+Vector2 CommonTutorialMaskPopup::TutorialInfos::ResultPosition(const ICommonTutorialShowInfo& overrides) const {
+    return overrides.OverridePosition != Vector2() ? overrides.OverridePosition : Position;
+}
+
+void CommonTutorialMaskPopup::TutorialInfos::SwitchHint(bool isActive) const {
+    if (Switchable)
+        Switchable->SwitchActivity(isActive);
+}
+
 void CommonTutorialMaskPopup::TutorialInfos::Place(RectTransform& rect,
                                                    const ICommonTutorialShowInfo& overrides) const {
     rect.SetAnchors(AnchorMin, AnchorMax);
-    rect.SetSizeDelta(overrides.OverrideSize != Vector2() ? overrides.OverrideSize : Size);
-    rect.SetAnchoredPosition(overrides.OverridePosition != Vector2() ? overrides.OverridePosition : Position);
+    rect.SetSizeDelta(ResultSize(overrides));
+    rect.SetAnchoredPosition(ResultPosition(overrides));
     if (overrides.OverrideWorldPosition != Vector3())
         rect.Object().SetPosition(overrides.OverrideWorldPosition);
 }
@@ -51,7 +64,7 @@ void CommonTutorialMaskPopup::Initialize(const ShowInfoPtr& data) {
     layout->Place(*_maskPoint, *hint);
     for (const Ref<RectTransform>& rect : layout->AdditionalTransforms)
         layout->Place(*rect, *hint);
-    layout->Switchable->SwitchActivity(true);
+    layout->SwitchHint(true);
     _backgroundAttacher->Refresh();
 }
 
@@ -62,7 +75,7 @@ void CommonTutorialMaskPopup::Hide() {
 
 void CommonTutorialMaskPopup::SwitchHintsOff() const {
     for (const TutorialInfos& layout : _infos)
-        layout.Switchable->SwitchActivity(false);
+        layout.SwitchHint(false);
 }
 
 }  // namespace throng

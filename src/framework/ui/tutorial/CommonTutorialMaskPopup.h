@@ -22,10 +22,13 @@ public:
         Vector2 AnchorMax{0.5f};
         Vector2 Size;
         Ref<throng::Sprite> Sprite;
-        Ref<SwitchableUiElementBase> Switchable;               ///< The hint's own texts and pictures.
+        Ref<SwitchableUiElementBase> Switchable;               ///< The hint's own texts and pictures, if any.
         std::vector<Ref<RectTransform>> AdditionalTransforms;  ///< Placed as the mask is.
 
         void Describe(Fields& fields);
+        Vector2 ResultSize(const ICommonTutorialShowInfo& overrides) const;
+        Vector2 ResultPosition(const ICommonTutorialShowInfo& overrides) const;
+        void SwitchHint(bool isActive) const;
         void Place(RectTransform& rect, const ICommonTutorialShowInfo& overrides) const;
     };
 

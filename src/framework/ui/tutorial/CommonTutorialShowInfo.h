@@ -30,6 +30,7 @@ struct ICommonTutorialShowInfo {
     virtual ~ICommonTutorialShowInfo() = default;
 };
 
+/// The show options of a tutorial popup.
 struct CommonTutorialShowInfo : ScreenBaseShowInfo, ICommonTutorialShowInfo {};
 
 }  // namespace throng

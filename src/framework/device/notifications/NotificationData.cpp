@@ -1,4 +1,4 @@
-#include "framework/device/notifications/NotificationInfo.h"
+#include "framework/device/notifications/NotificationData.h"
 
 namespace throng {
 
@@ -16,10 +16,17 @@ void NotificationData::Describe(Fields& fields) {
     fields("smallIconId", _info.SmallIconId);
 }
 
+std::vector<NotificationInfo> NotificationDataProvider::LocalCategoriesInfo() const {
+    std::vector<NotificationInfo> infos;
+    for (const Ref<NotificationData>& category : _localCategories)
+        infos.push_back(category->GetInfo());
+    return infos;
+}
+
 NotificationInfo NotificationDataProvider::GetNotificationInfo(std::string_view categoryId) const {
-    for (const Ref<NotificationData>& category : _localCategories) {
-        if (category->GetInfo().CategoryIdentifier == categoryId)
-            return category->GetInfo();
+    for (const NotificationInfo& info : LocalCategoriesInfo()) {
+        if (info.CategoryIdentifier == categoryId)
+            return info;
     }
     Log::Warning("Trying to find category: {} that doesn't exist in config", categoryId);
     return {};
