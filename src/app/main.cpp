@@ -37,6 +37,7 @@ void Play(const LaunchOptions& options) {
 }  // namespace
 }  // namespace throng
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws.
 int main(int argc, char** argv) {
     throng::LaunchOptions options;
     CLI::App parser("Throng: steer a crowd through gates and traps. Drag with the mouse.", "throng");

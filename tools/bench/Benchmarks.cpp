@@ -28,6 +28,7 @@ constexpr float PastCoins = 100;
 constexpr float BeforeSaw = 160;
 /// The growth of memory is counted from this share of the levels on: level 30 of 200.
 constexpr double SettlingShare = 0.15;
+constexpr int WarmUpPictures = 40;
 constexpr int FramesBetweenPictures = 120;
 
 /// The thread's milliseconds for each frame.
@@ -84,19 +85,13 @@ std::pair<Timeline, Timeline> TimeAgainstBullet(int frameCount) {
 }  // namespace
 
 void Benchmarks::MeasureLoading() {
-    std::vector<Cost> boots;
-    for (int round = 0; round < _effort.Rounds; ++round) {
-        const Cost start = Cost::Now();
-        Session session({});
-        WaitForMenu(session);
-        Draw();
-        boots.push_back(Cost::Now() - start);
-    }
-    Record("boot_ms", boots.front().Thread,
-           fmt::format("to the menu's first picture; a restart takes {:.0f} ms", Median(boots, &Cost::Thread)));
-
     Session session({});
-    WaitForMenu(session);
+    Timeline splash;
+    WaitForMenu(session, [&] { splash.push_back(CostOf([this] { Draw(); }).Thread); });
+    // The thread's clock starts with the process. Drawing the splash over and over is waiting, not work.
+    const double waiting = Median(splash) * static_cast<double>(splash.size());
+    Record("boot_ms", Cost::Now().Thread - waiting, "to the menu's first picture, with the driver's start");
+
     CommonLocationsSettings& campaign = *LevelsManager::Instance()->CurrentLocationsSettings();
     Timeline builds;
     for (CommonLocationInfo& location : campaign.LocationInfos()) {
@@ -161,6 +156,8 @@ void Benchmarks::MeasureHitches() {
 void Benchmarks::MeasureDrawing() {
     CrowdRun run(UsualCrowd);
     BareDraw bareDraw(PixelSize);
+    for (int frame = 0; frame < std::min(WarmUpPictures, _effort.Frames); ++frame)
+        Draw();
     std::vector<Cost> whole;
     std::vector<Cost> bare;
     std::vector<double> allocations;

@@ -1,5 +1,6 @@
 #include "bench/CrowdRun.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/AssetDatabase.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
 #include "game/characters/HealthComponent.h"
@@ -32,9 +33,10 @@ void OpenLevel(std::string_view name) {
 
 }  // namespace
 
-void WaitForMenu(Session& session) {
+void WaitForMenu(Session& session, const std::function<void()>& afterFrame) {
     Player player(PlayerKind::Good, session.Seed());
     const auto actUntilMenu = [&] {
+        afterFrame();
         player.Act();
         return player.FramesAtMenu() > 0;
     };
@@ -80,6 +82,10 @@ void CrowdRun::PutHatsOn() {
     hat->Collect();
     hat->Use();
     Step();
+    for (const Ref<RunningCharacter>& member : Crowd().CurrentCharacters()) {
+        if (!member->Object().FindDescendant("HatPoint")->GetComponentInChildren<MeshRenderer>())
+            throw std::runtime_error("a member has no hat");
+    }
 }
 
 void CrowdRun::BlowUp(int count) {

@@ -8,7 +8,7 @@ namespace throng {
 class LevelMultiplicatorCrowdController;
 
 /// Plays on until the menu is open to a touch.
-void WaitForMenu(Session& session);
+void WaitForMenu(Session& session, const std::function<void()>& afterFrame = [] {});
 
 /// The real game on the benchmark level, with a finger that weaves a crowd of the given size along the road.
 class CrowdRun {

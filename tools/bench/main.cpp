@@ -73,6 +73,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace throng
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws.
 int main(int argc, char** argv) {
     return throng::Run(argc, argv);
 }

@@ -9,7 +9,7 @@ class Trial;
 // What one trial of each run does; see docs/soundness.md.
 
 void PlayRoughly(Trial& trial, int levels);
-void KillRepeatedly(Trial& trial, int kills);
+void KillRepeatedly(Trial& trial, int kills, int longestLifeFrames);
 void PlayOnFailingDisk(Trial& trial);
 
 /// Makes the saves that PlayOnDamagedSave starts from.

@@ -19,9 +19,12 @@ public:
         AddRun("play", "The random player, with pauses, second fingers, long frames and misbehaving ads",
                [this](Trial& trial) { PlayRoughly(trial, _levels); })
             .add_option("--levels", _levels, "Levels in each trial");
-        AddRun("kill", "Kills the game at random moments, and checks its saves", [this](Trial& trial) {
-            KillRepeatedly(trial, _kills);
-        }).add_option("--kills", _kills, "Kills in each trial");
+
+        CLI::App& kill = AddRun("kill", "Kills the game at random moments, and checks its saves",
+                                [this](Trial& trial) { KillRepeatedly(trial, _kills, _lifeFrames); });
+        kill.add_option("--kills", _kills, "Kills in each trial");
+        kill.add_option("--frames", _lifeFrames, "About the longest that the player plays between two kills");
+
         AddRun("disk", "Plays on a disk that is full or refuses writes", PlayOnFailingDisk);
 
         AddRun("saves", "Plays on damaged saves", [this](Trial& trial) {
@@ -56,6 +59,7 @@ private:
     TrialOptions _trials;
     int _levels = 25;
     int _kills = 20;
+    int _lifeFrames = 5000;
     int _savedLevels = 6;
     int _files = 20;
     float _seconds = 70;

@@ -67,11 +67,6 @@ Ref<AnimationClip> Animator::ClipOverride(std::string_view name) const {
     return found == _overrides.end() ? nullptr : found->second;
 }
 
-void Animator::ClearClipOverrides() {
-    _overrides.clear();
-    ChooseClip(_current);
-}
-
 void Animator::Play(std::string_view state, float normalizedTime) {
     EnterByName(state, 0, normalizedTime);
 }

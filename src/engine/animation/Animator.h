@@ -42,7 +42,6 @@ public:
     /// Makes this animator alone play `clip` wherever its controller has the clip of that name; null undoes it.
     void OverrideClip(std::string_view name, Ref<AnimationClip> clip);
     Ref<AnimationClip> ClipOverride(std::string_view name) const;
-    void ClearClipOverrides();
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }

@@ -84,10 +84,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 bool Approximately(float a, float b) {
     return a == b || std::abs(a - b) < 1e-6f * std::max({1.0f, std::abs(a), std::abs(b)});
 }

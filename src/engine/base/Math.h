@@ -55,7 +55,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 bool Approximately(float a, float b);
 
 double RoundHalfToEven(double value);

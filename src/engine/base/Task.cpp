@@ -58,8 +58,11 @@ void TaskQueue::ResumeReady() {
             task->Frame.resume();
         }
     }
-    for (auto orphan = _suspended.begin();
-         (orphan = std::ranges::find_if(_suspended, HasLostOwner)) != _suspended.end();) {
+    // Searches from the start each time, since ending one task may end the owner of another.
+    while (true) {
+        const auto orphan = std::ranges::find_if(_suspended, HasLostOwner);
+        if (orphan == _suspended.end())
+            break;
         const std::coroutine_handle<> frame = (*orphan)->Frame;
         _suspended.erase(orphan);
         frame.destroy();

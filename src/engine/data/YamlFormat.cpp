@@ -79,6 +79,11 @@ private:
 
 DataNode ParseYaml(std::string_view text, const std::string& fileName) {
     const auto file = std::make_shared<const std::string>(fileName);
+    // The parser would stop there without a word, and the rest of the file would be lost.
+    if (const std::size_t marker = text.find("\n---"); marker != std::string_view::npos) {
+        const auto line = static_cast<int>(std::ranges::count(text.substr(0, marker), '\n')) + 2;
+        throw DataError({file, line}, "a file holds one document, so '---' cannot stand here");
+    }
     try {
         return YamlConverter(file, text.size()).Convert(YAML::Load(std::string(text)), 0, 1);
     } catch (const YAML::Exception& error) {

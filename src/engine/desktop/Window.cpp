@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #if __has_feature(address_sanitizer)
 // LeakSanitizer takes all that a graphics driver holds for a leak once the driver is unloaded, so keep it loaded.
@@ -38,6 +39,15 @@ constexpr float LargestShareOfDisplay = 0.92f;
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+/// The first touch of each page of memory is slow enough to double the time of a frame in which a crowd grows or falls.
+/// So what the game will come to need is touched at the start, and then kept by the heap.
+void TouchMemory() {
+    constexpr std::size_t blockCount = 7;
+    constexpr std::size_t blockBytes = 15 << 20;
+    const std::vector blocks(blockCount, std::vector<std::byte>(blockBytes));
+    [[maybe_unused]] const void* volatile notOptimisedAway = blocks.data();
 }
 
 Vector2Int FittedToDisplay(Vector2Int size) {
@@ -77,6 +87,7 @@ bool HasFallenBackOnNoDisplay() {
 
 Window::Video::Video(bool isOffscreen) {
     KeepFreedMemory();
+    TouchMemory();
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // SDL turns signals into events, which nobody reads when there is no window to look at.

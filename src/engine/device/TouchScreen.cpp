@@ -30,10 +30,13 @@ void TouchScreen::BeginFrame() {
         touch.Delta = {};
     }
 
-    for (const Touch& report : std::exchange(_pending, {})) {
+    // What cannot be applied yet moves to the front, so that the list keeps its memory.
+    auto waiting = _pending.begin();
+    for (const Touch& report : _pending) {
         if (!TryApply(report))
-            _pending.push_back(report);
+            *waiting++ = report;
     }
+    _pending.erase(waiting, _pending.end());
 
     if (const Touch* primary = Primary())
         _pointerPosition = primary->Position;

@@ -1,6 +1,8 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/data/CountField.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DrawList.h"
 
 #include <cmath>
 
@@ -25,7 +27,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("playOnEnable", _playOnEnable);
     fields("isUnscaled", _isUnscaled);
     fields("space", _space);
-    fields("maxParticles", _maxParticles);
+    DescribeCount(fields, "maxParticles", _maxParticles);
     fields("delay", _delay);
     fields("duration", _duration);
     fields("loop", _loop);
@@ -243,6 +245,7 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Submit(DrawList& list) {
+    list.SortRoughly();
     _look.Draw(list, _particles, SimulationToWorld(), WorldSize(), SharedMaterial().Get());
 }
 

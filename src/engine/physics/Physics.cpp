@@ -63,10 +63,6 @@ void SetSolverVelocityIterations(int count) {
     World().SolverVelocityIterations = std::max(count, 0);
 }
 
-bool DoLayersMeet(int layer, int otherLayer) {
-    return layer >= 0 && layer < LayerCount && World().LayersMeeting(layer).Contains(otherLayer);
-}
-
 }  // namespace Physics
 
 }  // namespace throng

@@ -47,8 +47,6 @@ void SetSolverIterations(int count);
 int SolverVelocityIterations();
 void SetSolverVelocityIterations(int count);
 
-bool DoLayersMeet(int layer, int otherLayer);
-
 }  // namespace Physics
 
 }  // namespace throng

@@ -25,6 +25,9 @@ public:
                          const Rect& uv = {{0, 0}, {1, 1}}) = 0;
     virtual void AddText(const TextLayout& layout, const TextPaint& paint, const Matrix4& localToWorld,
                          bool isAlwaysOnTop) = 0;
+    /// Lets what this renderer adds from now on be sorted only roughly by depth, which saves draws where many effects
+    /// are mixed.
+    virtual void SortRoughly() = 0;
 
 protected:
     ~DrawList() = default;

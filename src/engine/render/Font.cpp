@@ -124,9 +124,11 @@ private:
         for (int y = 0; y < texels.y; ++y) {
             for (int x = 0; x < texels.x; ++x) {
                 float sum = 0;
-                for (int i = 0; i < Oversampling * Oversampling; ++i)
-                    sum += distances[(y * Oversampling + i / Oversampling) * sourceWidth + x * Oversampling +
-                                     i % Oversampling];
+                for (int i = 0; i < Oversampling * Oversampling; ++i) {
+                    const int row = y * Oversampling + i / Oversampling;
+                    const int column = x * Oversampling + i % Oversampling;
+                    sum += distances[row * sourceWidth + column];
+                }
                 _atlas.Distances[(corner.y + y) * AtlasWidth + corner.x + x] =
                     Encode(sum / (Oversampling * Oversampling));
             }

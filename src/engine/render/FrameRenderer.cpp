@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/internal/Painter.h"
 #include "engine/render/internal/RenderTarget.h"
+#include "engine/render/internal/ShaderRehearsal.h"
 #include "engine/scene/Engine.h"
 
 #include <deque>
@@ -45,19 +46,21 @@ bool IsSoftwareDriver() {
 
 class FrameRenderer::Implementation {
 public:
-    explicit Implementation(bool mayMultisample) : _mayMultisample(mayMultisample) {}
+    explicit Implementation(DrawingAim aim) : _aim(aim) {}
 
     void Draw(Vector2Int pixelSize) {
         CollectPasses(pixelSize);
         const int samples = Quality().Current().MsaaSamples;
         _frame.Reshape(pixelSize, 0);
         // Flat shapes gain nothing from multisampling and blend much faster without, so it ends with the last model.
-        bool isMultisampled = _mayMultisample && samples > 1 && HasModelsFrom(0);
+        bool isMultisampled = !(_aim == DrawingAim::Speed && _isSoftware) && samples > 1 && HasModelsFrom(0);
         if (isMultisampled)
             _multisampled.Reshape(pixelSize, samples);
         (isMultisampled ? _multisampled : _frame).Bind();
 
         _painter.BeginFrame();
+        if (_aim == DrawingAim::Speed)
+            _rehearsal.Continue(_painter);
         if (!_passes.front().Eye || _passes.front().Eye->Clear() == CameraClear::Depth)
             Painter::ClearColor(Color::Black());
         for (std::size_t i = 0; i < _passCount; ++i) {
@@ -101,8 +104,10 @@ private:
         _painter.DrawWorld(pass.Scene, pass.Overlay.View(), pass.Eye->Clear() == CameraClear::Sky);
     }
 
-    bool _mayMultisample;
-    Painter _painter;
+    DrawingAim _aim;
+    bool _isSoftware = IsSoftwareDriver();
+    Painter _painter{/*flushesEarly=*/_isSoftware};
+    ShaderRehearsal _rehearsal;
     RenderTarget _multisampled;
     RenderTarget _frame;
     std::deque<Pass> _passes;  ///< Never shrinks, so that each keeps its memory.
@@ -112,7 +117,7 @@ private:
 FrameRenderer::FrameRenderer(DrawingAim aim) {
     if (!glGetString(GL_VERSION))
         throw std::runtime_error("Drawing needs an OpenGL ES 3.0 context");
-    _implementation = std::make_unique<Implementation>(aim == DrawingAim::Looks || !IsSoftwareDriver());
+    _implementation = std::make_unique<Implementation>(aim);
 }
 
 FrameRenderer::~FrameRenderer() = default;

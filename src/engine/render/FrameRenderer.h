@@ -11,8 +11,8 @@ struct FrameStatistics {
     int Triangles = 0;
 };
 
-/// What counts when the driver has no graphics card. Multisampling then takes a third of the frame, so Speed leaves it
-/// out at every quality level.
+/// Looks suits single pictures. Speed suits play: it prepares the usual shaders during its first frames, and with no
+/// graphics card it leaves out multisampling, which would take a third of each frame.
 enum class DrawingAim { Looks, Speed };
 
 /// Draws the current engine's cameras and overlays. It needs an OpenGL ES 3.0 context to be current for as long as it

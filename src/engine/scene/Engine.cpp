@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/device/Device.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/EngineSettings.h"
@@ -36,6 +37,10 @@ Engine::Engine(EngineOptions options)
         options.RegisterTypes(_types);
 
     currentEngine = this;
+    const ScopeExit stepDownIfUnfinished([this] {
+        if (!_settings)
+            currentEngine = nullptr;
+    });
     State<TaskQueue>();
     Random() = RandomSource(options.Seed);
     _assets = std::make_unique<AssetDatabase>(std::move(options.AssetRoots), _types);

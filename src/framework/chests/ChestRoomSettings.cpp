@@ -1,5 +1,6 @@
 #include "framework/chests/ChestRoomSettings.h"
 
+#include "engine/data/CountField.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Texture.h"
 #include "framework/core/collections/ListUtills.h"
@@ -16,9 +17,9 @@ void ChestRoomSettings::Describe(Fields& fields) {
     fields("infinityCollectionBestRewards", InfinityCollectionBestRewards);
     fields("shouldSpendAllCurrency", ShouldSpendAllCurrency);
     fields("currencyForOpenRoom", CurrencyForOpenRoom);
-    fields("startOpenSlotsCount", StartOpenSlotsCount);
-    fields("openSlotsCountPerAttempt", OpenSlotsCountPerAttempt);
-    fields("unlockAttempts", UnlockAttempts);
+    DescribeCount(fields, "startOpenSlotsCount", StartOpenSlotsCount, 100);
+    DescribeCount(fields, "openSlotsCountPerAttempt", OpenSlotsCountPerAttempt, 100);
+    DescribeCount(fields, "unlockAttempts", UnlockAttempts, 100);
     fields("bestRewardAttemptIndexMin", BestRewardAttemptIndexMin);
     fields("closedElementSprite", ClosedElementSprite);
     fields("shouldControlBanner", ShouldControlBanner);

@@ -10,8 +10,7 @@ class ParticleContainer;
 /// One play of a pooled effect. Once the copy has gone back to its pool the handle no longer touches it.
 class SpawnedEffect : public std::enable_shared_from_this<SpawnedEffect> {
 public:
-    SpawnedEffect(Ref<ParticleSystem> effect, EffectSpawnInfo spawnInfo)
-        : _effect(effect), _spawnInfo(std::move(spawnInfo)) {}
+    SpawnedEffect(Ref<ParticleSystem> effect, EffectSpawnInfo spawnInfo) : _effect(effect), _spawnInfo(spawnInfo) {}
 
     /// Null once it has been handed back.
     Ref<ParticleSystem> Effect() const { return _effect; }

@@ -149,15 +149,21 @@ void CharacterBase::KillCharacter() {
         CurrentDevice().GetHaptics().Play(_killImpactFeedback);
 }
 
-void CharacterBase::LeaveSplat() {
+void CharacterBase::LeaveSplatBelow(Vector3 point) {
+    if (const Ref<SceneObject> splat = LeaveSplat())
+        splat->SetPosition({point.x, splat->Position().y, point.z});
+}
+
+Ref<SceneObject> CharacterBase::LeaveSplat() {
     const std::shared_ptr<SpawnedEffect> splat = EffectsUtils::Spawn(_splatEffect);
     if (!splat)
-        return;
+        return nullptr;
     SceneObject& object = splat->Effect()->Object();
     for (const Ref<ParticleSystem>& layer : object.GetComponentsInChildren<ParticleSystem>())
         layer->SetStartColor(CharacterColor());
     LocateToGround(object);
     object.SetLocalScale(_splatEffect->Object().WorldScale());
+    return object;
 }
 
 Ray CharacterBase::GroundRay() const {

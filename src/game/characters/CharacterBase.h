@@ -83,6 +83,8 @@ public:
     void FinishCharacter();
     bool IsFinished() const { return _isFinished; }
     void HideCharacter(bool shouldDispose);
+    /// Paints the ground, at the height of that below the character.
+    void LeaveSplatBelow(Vector3 point);
 
     /// Brings the target to the height of the ground below the character, if that is near.
     void LocateToGround(SceneObject& target) const;
@@ -114,7 +116,7 @@ private:
     void InitializeTeam();
     void FollowColorSkin(Ref<ISkinReward> skin);
     void ReactToDeath() { KillCharacter(); }
-    void LeaveSplat();
+    Ref<SceneObject> LeaveSplat();
     Ray GroundRay() const;
 
     Ref<CharacterMovingController> _characterMovingController;

@@ -6,6 +6,7 @@
 #include "game/characters/CharacterBase.h"
 #include "game/characters/ragdoll/CharacterRagdollController.h"
 #include "game/characters/ragdoll/LocalCharacterSlicer.h"
+#include "game/level/CorpseKeeper.h"
 
 #include <algorithm>
 
@@ -49,6 +50,7 @@ bool HealthComponent::TryDamage(const DamageInfo& info) {
         SetKilledType(CharacterKillType::HealthEnd);
         _character->GetCharacterRagdollController()->AddForce(_lastDamageInfo.ForceDirection *
                                                               _lastDamageInfo.ForceMultiplier);
+        CorpseKeeper::Report(Object(), _character);
     }
     return true;
 }

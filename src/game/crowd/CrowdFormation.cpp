@@ -1,6 +1,7 @@
 #include "game/crowd/CrowdFormation.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/CountField.h"
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/RunningCharacter.h"
 
@@ -12,7 +13,7 @@ namespace throng {
 void CrowdFormation::Describe(Fields& fields) {
     fields("distanceFactor", _distanceFactor);
     fields("radius", _radius);
-    fields("crowdElementsMaxCount", _crowdElementsMaxCount);
+    DescribeCount(fields, "crowdElementsMaxCount", _crowdElementsMaxCount);
 }
 
 void CrowdFormation::FillCrowdElements() {

@@ -1,5 +1,6 @@
 #include "game/crowd/LevelMultiplicatorCrowdController.h"
 
+#include "engine/data/CountField.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -44,7 +45,7 @@ void LevelMultiplicatorCrowdController::Describe(Fields& fields) {
     fields("raycastHeight", _raycastHeight);
     fields("characterPrefab", _characterPrefab);
     fields("crowdSpawnRoot", _crowdSpawnRoot);
-    fields("startCharacterCount", _startCharacterCount);
+    DescribeCount(fields, "startCharacterCount", _startCharacterCount);
     fields("characterSpawnScale", _characterSpawnScale);
     fields("maxGateSpawnEffectsAtGate", _maxGateSpawnEffectsAtGate);
     _formation.Describe(fields);
@@ -56,6 +57,7 @@ void LevelMultiplicatorCrowdController::Initialize() {
     _borders = {-halfWidth, halfWidth};
     _bordersPhantom = {-halfWidth * PhantomBorderShare, halfWidth * PhantomBorderShare};
     _formation.FillCrowdElements();
+    StockMembers();
 
     SteeredCrowd::Initialize();
     for (int i = 0; i < _startCharacterCount; ++i)
@@ -64,6 +66,12 @@ void LevelMultiplicatorCrowdController::Initialize() {
         const Vector3 first = _currentCharacters.front()->Object().Position();
         _crowdLead->SetPosition(first + Axis::Forward * _level->LeadForwardOffset());
     }
+}
+
+/// Making a member takes most of the time of adding one, and a gate may add hundreds in one frame.
+void LevelMultiplicatorCrowdController::StockMembers() const {
+    GameObjectsPool& pool = *PoolManager::Instance()->PoolForObject(_characterPrefab->Object());
+    pool.Initialize(static_cast<int>(_formation.Elements().size()) - pool.AvailableObjectsCount(), /*whenEmpty=*/false);
 }
 
 void LevelMultiplicatorCrowdController::Dispose() {

@@ -49,6 +49,7 @@ private:
     Vector3 GetCrowdVelocity(RunningCharacter& member, Vector3 leadPosition) const;
     bool IsBlocked(Vector3 position, Vector3 direction) const;
 
+    void StockMembers() const;
     Ref<RunningCharacter> SpawnCharacter(SceneObject& parent, float finalScale);
     Ref<RunningCharacter> NearestMember(Vector3 point) const;
     void OnCharacterKilled(RunningCharacter& character) override;

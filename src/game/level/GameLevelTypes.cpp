@@ -1,5 +1,6 @@
 #include "game/level/GameLevelTypes.h"
 
+#include "game/level/CorpseKeeper.h"
 #include "game/level/FinishTrigger.h"
 #include "game/level/LevelBalanceController.h"
 #include "game/level/LevelBase.h"
@@ -12,7 +13,7 @@ namespace throng {
 
 void RegisterGameLevelTypes(TypeRegistry& types) {
     types.Add<LevelBase, LevelBalanceController, LevelBoostController, FinishTrigger, LocationPalette, LevelsManager,
-              ResultController>();
+              ResultController, CorpseKeeper>();
 }
 
 }  // namespace throng

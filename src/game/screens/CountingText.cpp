@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/data/CountField.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/SfxAudioSystem.h"
@@ -15,7 +16,7 @@ void CountingText::Describe(Fields& fields) {
     fields("format", _format);
     fields("delay", _delay);
     fields("duration", _duration);
-    fields("steps", _steps);
+    DescribeCount(fields, "steps", _steps);
     fields("stepSound", _stepSound);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/data/CountField.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +22,7 @@ void Gate::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("root", _root);
     fields("pairGate", _pairGate);
-    fields("count", _count);
+    DescribeCount(fields, "count", _count);
     fields("isPositive", _isPositive);
     fields("isMultiply", _isMultiply);
     fields("spawnedBlobScale", _spawnedBlobScale);

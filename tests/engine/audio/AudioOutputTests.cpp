@@ -83,6 +83,20 @@ TEST_F(AudioOutputTest, ACrowdOfOneSoundDoesNotPileUp) {
     EXPECT_LE(Listen(), 4 * 0.051f);
 }
 
+TEST_F(AudioOutputTest, TheLoudestCopyOfALoopIsHeard) {
+    ASSERT_TRUE(EngineState<AudioOutput>().Open());
+    const auto clip = MakeTone(0.1f);
+    const auto passed = Play(clip);
+    passed->SetLooping(true);
+    const float full = Listen();
+
+    const auto next = Play(clip);
+    next->SetLooping(true);
+    EXPECT_NEAR(Listen(), full, 0.02f);
+    passed->SetVolume(0);
+    EXPECT_NEAR(Listen(), full, 0.02f);
+}
+
 TEST_F(AudioOutputTest, WithNoSoundCardTheGamePlaysOnAfterOneLine) {
     std::filesystem::create_directory(Recording());
     EXPECT_FALSE(EngineState<AudioOutput>().Open());

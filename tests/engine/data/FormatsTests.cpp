@@ -31,10 +31,13 @@ TEST(Yaml, RefusesBrokenAndHostileFiles) {
     for (int i = 1; i < 20; ++i)
         bomb += fmt::format("k{0}: &k{0} [*k{1}, *k{1}, *k{1}, *k{1}, *k{1}]\n", i, i - 1);
 
-    const std::pair<std::string, const char*> cases[] = {
-        {"a: 1\nb: [1, }", "x:2: "},       {"a: 1\na: 2", "x:2: the key 'a' is given twice"},
-        {"[a]: 1", "a key must be text"},  {"&loop [*loop]", "nested too deeply"},
-        {std::string(5000, '['), "x:1: "}, {bomb, "too much data"}};
+    const std::pair<std::string, const char*> cases[] = {{"a: 1\nb: [1, }", "x:2: "},
+                                                         {"a: 1\na: 2", "x:2: the key 'a' is given twice"},
+                                                         {"[a]: 1", "a key must be text"},
+                                                         {"&loop [*loop]", "nested too deeply"},
+                                                         {std::string(5000, '['), "x:1: "},
+                                                         {bomb, "too much data"},
+                                                         {"a: 1\n---\nb: 2", "x:2: a file holds one document"}};
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { ParseYaml(text, "x"); }, ThrowsMessage<DataError>(HasSubstr(message)));
     EXPECT_THAT([] { ReadYamlFile("/"); }, ThrowsMessage<DataError>("/: the file cannot be read"));

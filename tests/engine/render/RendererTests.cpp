@@ -130,6 +130,17 @@ TEST_F(RendererTest, ADamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
+TEST_F(RendererTest, ADrawingThatWouldOverflowTheRasteriserIsRefused) {
+    AddFile("Wide.svg", R"(<svg width="90000" height="4"/>)");
+    AddFile("Steep.svg", R"(<svg width="4" height="4"><linearGradient x1="3e38"/></svg>)");
+    AddFile("Sound.svg", R"(<svg width="4" height="4"><path id="path1234567" fill="#1e9000" d="M.1234567 0"/></svg>)");
+    Boot();
+    EXPECT_FALSE(Assets().Load<Asset>("Wide"));
+    EXPECT_FALSE(Assets().Load<Asset>("Steep"));
+    EXPECT_TRUE(Assets().Load<Asset>("Sound"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("8192"), HasSubstr("3e38")));
+}
+
 TEST_F(RendererTest, ACullingGroupReportsOnlyChangesOfBand) {
     Boot();
     std::vector<int> bands;

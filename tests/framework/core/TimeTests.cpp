@@ -73,6 +73,22 @@ TEST_F(Timing, DelaysFollowTheirClocksAndCanBeStopped) {
     EXPECT_EQ(TakeNotes(), "sw");
 }
 
+TEST_F(Timing, ADelayedCallMayDestroyItsOwnerAndTheOwnersOtherCallsAreDropped) {
+    const auto delays = DelayManager::Instance();
+    const Ref<SceneObject> owner = CreateObject("Owner");
+    const Action<> destroyOwner = Bind(owner, [this, object = owner.Get()] {
+        DestroyImmediate(object);
+        Note(object->Name().front())();
+    });
+    delays->ExecuteInOneFrame(destroyOwner);
+    delays->ExecuteInOneFrame(destroyOwner);
+    delays->ExecuteInTime(TimeUpdateType::Unscaled, 0.1f, destroyOwner);
+    delays->ExecuteInOneFrame(Note('+'));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(TakeNotes(), "O+");
+}
+
 TEST_F(Timing, ACallQueuedDuringTheLatePhaseRunsInTheNextOne) {
     const auto delays = DelayManager::Instance();
     delays->ExecuteBeforeLateUpdate(Unowned([&] { delays->ExecuteBeforeLateUpdate(Note('b')); }));

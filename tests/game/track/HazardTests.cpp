@@ -34,16 +34,20 @@ protected:
     /// Runs a crowd straight through the piece, and gives the deaths.
     std::vector<Death> RunThrough(bool isBoosted) {
         BootPiece(GetParam().Piece, GetParam().Keys);
-        const CrowdBase::Members members = SetOff(20);
+        CrowdBase::Members living = SetOff(20);
         if (isBoosted)
             Level().ActivateBoost(10);
-        RunPast(PieceZ + 14);
 
+        // Each death is noted at once, since a body that is left behind is taken away.
         std::vector<Death> deaths;
-        for (const Ref<RunningCharacter>& member : members) {
-            if (const Death death = DeathOf(*member); death != Death::None)
-                deaths.push_back(death);
-        }
+        EXPECT_TRUE(RunUntil([&] {
+            for (const Ref<RunningCharacter>& member : living) {
+                if (const Death death = DeathOf(*member); death != Death::None)
+                    deaths.push_back(death);
+            }
+            std::erase_if(living, [](const auto& member) { return DeathOf(*member) != Death::None; });
+            return living.empty() || CrowdCenter().z >= PieceZ + 14;
+        }));
         EXPECT_EQ(Crowd().MemberCount(), 20 - std::ssize(deaths));
         return deaths;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ inline constexpr int SampleRate = 44100;
 using Samples = std::vector<float>;
 
 inline std::size_t ToSampleCount(double seconds) {
-    return static_cast<std::size_t>(seconds * SampleRate + 0.5);
+    return static_cast<std::size_t>(std::llround(seconds * SampleRate));
 }
 
 /// What a level is multiplied by at each sample so that it falls by 60 dB in that time.

@@ -22,8 +22,8 @@ namespace {
 
 /// A save pass writes in the frame after it, and the kill may fall in that one.
 const int FramesAtRisk = RoundToInt(MainGameMonoBehavour::SometimeUpdateTime / Session::FrameSeconds) + 3;
-constexpr int LongestLifeFrames = 5000;
-constexpr int LongestLifeWriteSteps = 150;
+/// Roughly, in play.
+constexpr int FramesPerWriteStep = 33;
 /// Long enough to start and reach a save pass.
 constexpr float LongestWindowedSeconds = 8;
 constexpr std::chrono::milliseconds PollPeriod{3};
@@ -48,7 +48,8 @@ std::vector<DiaryEntry> ReadDiary(const fs::path& path) {
 /// One save folder, and a series of processes that play on it until they are killed.
 class Executioner {
 public:
-    explicit Executioner(Trial& trial) : _trial(trial), _saved(Progress::LoadedFrom(_saves)) {}
+    Executioner(Trial& trial, int longestLifeFrames)
+        : _trial(trial), _longestLifeFrames(longestLifeFrames), _saved(Progress::LoadedFrom(_saves)) {}
 
     void KillAndCheck(Death death) {
         WriteFile(_diary, "");
@@ -64,7 +65,7 @@ public:
 private:
     void KillAnyTime() {
         const std::uint64_t seed = _trial.Dice().Next();
-        const std::size_t diaryBytes = _trial.Dice().Range(1, LongestLifeFrames) * sizeof(DiaryEntry);
+        const std::size_t diaryBytes = _trial.Dice().Range(1, _longestLifeFrames + 1) * sizeof(DiaryEntry);
         ChildProcess victim([&] { PlayUntilKilled(seed, std::nullopt); });
         while (victim.IsRunning() && fs::file_size(_diary) < diaryBytes)
             std::this_thread::sleep_for(PollPeriod);
@@ -73,7 +74,7 @@ private:
 
     void KillInAWrite() {
         const std::uint64_t seed = _trial.Dice().Next();
-        const int fatalStep = _trial.Dice().Range(0, LongestLifeWriteSteps);
+        const int fatalStep = _trial.Dice().Range(0, _longestLifeFrames / FramesPerWriteStep);
         ChildProcess victim([&] { PlayUntilKilled(seed, fatalStep); });
         while (victim.IsRunning())
             std::this_thread::sleep_for(PollPeriod);
@@ -150,6 +151,7 @@ private:
     }
 
     Trial& _trial;
+    int _longestLifeFrames;
     fs::path _saves = _trial.PathOf("saves");
     fs::path _diary = _trial.PathOf("diary");
     Progress _saved;
@@ -157,8 +159,8 @@ private:
 
 }  // namespace
 
-void KillRepeatedly(Trial& trial, int kills) {
-    Executioner executioner(trial);
+void KillRepeatedly(Trial& trial, int kills, int longestLifeFrames) {
+    Executioner executioner(trial, longestLifeFrames);
     for (int kill = 0; kill < kills; ++kill)
         executioner.KillAndCheck(Deaths[kill % std::size(Deaths)]);
 }

@@ -15,13 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr DamageKind Kinds[] = {
-    DamageKind::CutShort,   DamageKind::Garbled,    DamageKind::DeeplyNested, DamageKind::WrongType,
-    DamageKind::WrongType,  DamageKind::WildNumber, DamageKind::WildNumber,   DamageKind::WildNumber,
-    DamageKind::WildNumber, DamageKind::WildNumber,
-};
-/// Most refused files are put right again, or few trials would get past the splash.
-constexpr float KeepRefusedChance = 0.1f;
+constexpr DamageKind Kinds[] = {DamageKind::CutShort, DamageKind::Garbled, DamageKind::DeeplyNested,
+                                DamageKind::WrongType, DamageKind::WildNumber};
+/// Wild numbers get past loading most often, so some trials try nothing else.
+constexpr float OnlyNumbersChance = 0.6f;
+/// Refused files are put right, or few trials would get past the splash; but some trials leave their last.
+constexpr float KeepRefusedChance = 0.3f;
 constexpr float DrawChance = 0.2f;
 
 struct AssetFile {
@@ -47,8 +46,9 @@ std::vector<AssetFile> GameFiles(Trial& trial) {
 bool IsAccepted(Trial& trial, const std::string& name, const fs::path& overlay) {
     const Complaints complaints;
     const auto engine = MakeBareEngine(trial, {overlay});
+    // A drawing is parsed only when it is first drawn, where a failure is logged against it in the same way.
     if (const auto texture = Assets().Load<Asset>(name).As<Texture>())
-        texture->Rasterize();
+        RunGuarded(Assets().FileOf(name)->string(), [&] { texture->Rasterize(); });
     for (const std::string& error : complaints.Errors()) {
         const auto isNamed = [&](const fs::path& root) { return Contains(error, root.string()); };
         Expect(isNamed(overlay) || std::ranges::any_of(ShippedAssetRoots(), isNamed), "no file is named in: {}", error);
@@ -56,17 +56,17 @@ bool IsAccepted(Trial& trial, const std::string& name, const fs::path& overlay) 
     return complaints.Errors().empty();
 }
 
-void DamageAssetFile(Trial& trial, const AssetFile& file, const fs::path& overlay) {
+void DamageAssetFile(Trial& trial, const AssetFile& file, DamageKind kind, const fs::path& overlay, bool keepsRefused) {
     const std::string fileName = file.Name + file.Source.extension().string();
     std::string bytes = ReadFile(file.Source).value();
-    Damage(trial, trial.Pick(Kinds), fileName, bytes);
+    Damage(trial, kind, fileName, bytes);
     WriteFile(overlay / fileName, bytes);
     if (IsAccepted(trial, file.Name, overlay)) {
         trial.Count("files that still loaded");
         return;
     }
     trial.Count("files refused with an error");
-    if (!trial.Chance(KeepRefusedChance)) {
+    if (!keepsRefused) {
         trial.Note("    refused, and put right");
         fs::remove(overlay / fileName);
     }
@@ -103,8 +103,12 @@ void PlayFor(Trial& trial, const SessionOptions& options, const std::string& lev
 void PlayOnDamagedData(Trial& trial, int files, float seconds) {
     const fs::path overlay = trial.PathOf("assets");
     const std::vector<AssetFile> gameFiles = GameFiles(trial);
-    for (int i = 0; i < files; ++i)
-        DamageAssetFile(trial, trial.Pick(gameFiles), overlay);
+    const bool isOnlyNumbers = trial.Chance(OnlyNumbersChance);
+    for (int left = files; left > 0; --left) {
+        const DamageKind kind = isOnlyNumbers ? DamageKind::WildNumber : trial.Pick(Kinds);
+        const bool keepsRefused = left == 1 && trial.Chance(KeepRefusedChance);
+        DamageAssetFile(trial, trial.Pick(gameFiles), kind, overlay, keepsRefused);
+    }
 
     SessionOptions options = SessionOver(trial.PathOf("saves"), trial.Seed());
     options.ExtraAssets = {overlay};

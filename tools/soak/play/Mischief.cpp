@@ -16,6 +16,8 @@ constexpr float SecondFingerChance = 0.01f;
 constexpr float OddFrameChance = 0.004f;
 constexpr float AdChangeChance = 0.001f;
 
+constexpr float WatchChance = 0.8f;
+constexpr int VideoFrames = 190;
 constexpr int SecondFinger = 1;
 constexpr int LongestTouchFrames = 40;
 constexpr float LargestFingerStep = 60;
@@ -26,6 +28,7 @@ constexpr double PauseSeconds[] = {1, 60, 3600, 3 * 86400, -86400};
 }  // namespace
 
 float Mischief::Strike() {
+    _watchFramesLeft = std::max(_watchFramesLeft - 1, 0);
     if (_trial.Chance(PauseChance))
         Pause();
     if (_trial.Chance(AdChangeChance))
@@ -67,9 +70,14 @@ void Mischief::ChangeAds() {
     if (!sdk)
         return;
     _trial.Count("changes in the ads' conduct");
+    sdk->Rewarded.OnDisplayed.AddUnique(Bind(this, &Mischief::WatchVideo));
     sdk->SetConduct(
         {.HasFill = _trial.Chance(0.8f), .FailsToDisplay = _trial.Chance(0.2f), .ReportsTwice = _trial.Chance(0.6f)});
     _device.HasNetwork = _trial.Chance(0.9f);
+}
+
+void Mischief::WatchVideo() {
+    _watchFramesLeft = _trial.Chance(WatchChance) ? VideoFrames : 0;
 }
 
 }  // namespace throng

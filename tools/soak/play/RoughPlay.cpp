@@ -23,7 +23,8 @@ void PlaySitting(Trial& trial, Session& session, int levels, const Complaints& c
     Mischief mischief(trial, session.GetDevice());
     std::optional<Auditor> auditor;
     while (!playthrough.IsOver()) {
-        playthrough.BeforeFrame();
+        if (!mischief.IsHoldingPlayerBack())
+            playthrough.BeforeFrame();
         Engine::Current().RunFrame(mischief.Strike());
         complaints.ExpectNoErrors();
         playthrough.AfterFrame();

@@ -20,14 +20,17 @@ void VoicePool::Follow(std::span<const std::shared_ptr<Playback>> playbacks) {
     }
 }
 
-// A short sound that finds no voice at its start stays unheard. A loop waits for one, and pushes no other out.
+// A short sound that finds no voice at its start stays unheard. A loop waits for one, or takes over from a fainter
+// copy of itself.
 bool VoicePool::WantsVoice(const Playback& playback) const {
     if (playback.State != Playback::Status::Playing || playback.Gain() <= 0)
         return false;
     if (!playback.Settings.IsLooping)
         return playback.IsNew && !IsMaskedByCopy(playback);
-    return std::ranges::none_of(
-        _voices, [&](const Voice& voice) { return voice.Heard() && voice.Heard()->Clip == playback.Clip; });
+    return std::ranges::none_of(_voices, [&](const Voice& voice) {
+        const Playback* copy = voice.Heard();
+        return copy && copy->Clip == playback.Clip && copy->Gain() * LoopTakeoverRatio >= playback.Gain();
+    });
 }
 
 bool VoicePool::IsMaskedByCopy(const Playback& playback) const {
@@ -38,17 +41,17 @@ bool VoicePool::IsMaskedByCopy(const Playback& playback) const {
     });
 }
 
-void VoicePool::MakeRoomForCopyOf(Ref<AudioClip> clip) {
+void VoicePool::MakeRoomFor(const Playback& playback) {
     int copies = 0;
     Voice* furthest = nullptr;
     for (Voice& voice : _voices) {
-        if (!voice.Heard() || voice.Heard()->Clip != clip)
+        if (!voice.Heard() || voice.Heard()->Clip != playback.Clip)
             continue;
         ++copies;
         if (!furthest || voice.Heard()->Seconds > furthest->Heard()->Seconds)
             furthest = &voice;
     }
-    if (copies >= MaxVoicesPerClip)
+    if (copies >= (playback.Settings.IsLooping ? 1 : MaxVoicesPerClip))
         furthest->FadeOut();
 }
 
@@ -56,7 +59,7 @@ void VoicePool::GiveVoice(const std::shared_ptr<Playback>& playback) {
     const auto voice = std::ranges::find_if(_voices, &Voice::IsFree);
     if (voice == _voices.end())
         return;
-    MakeRoomForCopyOf(playback->Clip);
+    MakeRoomFor(*playback);
     voice->Start(playback, BufferOf(*playback->Clip));
 }
 

@@ -18,10 +18,12 @@ private:
     static constexpr int MaxVoicesPerClip = 4;
     /// Copies of a clip that start closer than this are heard as one sound, only louder.
     static constexpr double MinSecondsBetweenCopies = 0.06;
+    /// How much louder a copy of a loop must be to take its voice. Near equals would swap it back and forth.
+    static constexpr float LoopTakeoverRatio = 1.25f;
 
     bool WantsVoice(const Playback& playback) const;
     bool IsMaskedByCopy(const Playback& playback) const;
-    void MakeRoomForCopyOf(Ref<AudioClip> clip);
+    void MakeRoomFor(const Playback& playback);
     void GiveVoice(const std::shared_ptr<Playback>& playback);
     std::shared_ptr<const ClipBuffer> BufferOf(AudioClip& clip);
 

@@ -31,10 +31,6 @@ public:
 
     /// The text as it is set in the rect now.
     const TextLayout& Typeset();
-    /// The size that the text asks for: its width on unbroken lines, its height at the rect's present width.
-    float PreferredWidth() { return MeasureLayout(HorizontalAxis).Preferred; }
-    float PreferredHeight() { return MeasureLayout(VerticalAxis).Preferred; }
-
     LayoutSize MeasureLayout(int axis) override;
     void Draw(OverlayList& list, const Matrix4& localToWorld, Color color) override;
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/layout/GridLayoutGroup.h"
 
+#include "engine/data/CountField.h"
+
 #include <algorithm>
 
 namespace throng {
@@ -19,8 +21,8 @@ void GridLayoutGroup::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
     fields("cellSize", _cellSize);
     fields("spacing", _spacing);
-    fields("columns", _columns);
-    fields("rows", _rows);
+    DescribeCount(fields, "columns", _columns);
+    DescribeCount(fields, "rows", _rows);
     fields.Require(_columns <= 0 || _rows <= 0, "a grid fixes its columns or its rows, not both");
 }
 

@@ -150,8 +150,4 @@ void Layout::RebuildQueued() {
     queue.IsRunning = false;
 }
 
-bool Layout::IsRebuilding() {
-    return EngineState<LayoutQueue>().IsRunning;
-}
-
 }  // namespace throng

@@ -66,7 +66,6 @@ void ForceRebuild(RectTransform& rect);
 void RegisterForRebuild(Ref<ILayoutListener> listener);
 /// Runs the queue now.
 void RebuildQueued();
-bool IsRebuilding();
 
 }  // namespace Layout
 

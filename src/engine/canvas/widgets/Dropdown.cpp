@@ -23,13 +23,6 @@ void Dropdown::AddOptions(const std::vector<std::string>& options) {
     ShowValue();
 }
 
-void Dropdown::ClearOptions() {
-    Close();
-    _options.clear();
-    _value = 0;
-    ShowValue();
-}
-
 void Dropdown::SetValue(int index) {
     index = std::max(0, std::min(index, static_cast<int>(_options.size()) - 1));
     if (index == _value)

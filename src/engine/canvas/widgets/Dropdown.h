@@ -17,7 +17,6 @@ public:
 
     const std::vector<std::string>& Options() const { return _options; }
     void AddOptions(const std::vector<std::string>& options);
-    void ClearOptions();
     /// The index of the chosen option.
     int Value() const { return _value; }
     void SetValue(int index);

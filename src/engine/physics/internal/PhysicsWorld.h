@@ -29,7 +29,6 @@ public:
 
     /// Has every collider where it is now.
     const ColliderIndex& CurrentIndex();
-    LayerMask LayersMeeting(int layer) const { return _meetings[layer]; }
     Vector3 Gravity() const { return _gravity; }
     void SetGravity(Vector3 gravity);
 

@@ -40,7 +40,7 @@ void FillBuffer(GLenum target, GLuint buffer, const Items& items, GLenum usage) 
 
 /// The driver takes offsets into a bound buffer as pointers.
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// Feeds a vertex attribute from the bound buffer. Bytes are read as shares of 255.

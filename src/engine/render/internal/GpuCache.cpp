@@ -17,16 +17,8 @@ std::unique_ptr<GpuMesh> Upload(const MeshData& data) {
         mesh->FirstIndices.push_back(indices.size());
         indices.insert(indices.end(), subMesh.begin(), subMesh.end());
     }
-    glBindVertexArray(mesh->Layout);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->Indices, indices, GL_STATIC_DRAW);
     FillBuffer(GL_ARRAY_BUFFER, mesh->Vertices, data.Vertices, GL_STATIC_DRAW);
-    constexpr GLsizei Stride = sizeof(MeshVertex);
-    FeedAttribute(Attribute::Position, 3, GL_FLOAT, Stride, offsetof(MeshVertex, Position));
-    FeedAttribute(Attribute::Normal, 3, GL_FLOAT, Stride, offsetof(MeshVertex, Normal));
-    FeedAttribute(Attribute::Uv, 2, GL_FLOAT, Stride, offsetof(MeshVertex, Uv));
-    FeedAttribute(Attribute::Tint, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Tint));
-    FeedAttribute(Attribute::Bones, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Bones));
-    FeedAttribute(Attribute::Weights, 4, GL_FLOAT, Stride, offsetof(MeshVertex, Weights));
     return mesh;
 }
 
@@ -57,6 +49,18 @@ float RasterScale(const Texture& texture, float wanted) {
 }
 
 }  // namespace
+
+void GpuMesh::Bind() const {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
+    glBindBuffer(GL_ARRAY_BUFFER, Vertices);
+    constexpr GLsizei Stride = sizeof(MeshVertex);
+    FeedAttribute(Attribute::Position, 3, GL_FLOAT, Stride, offsetof(MeshVertex, Position));
+    FeedAttribute(Attribute::Normal, 3, GL_FLOAT, Stride, offsetof(MeshVertex, Normal));
+    FeedAttribute(Attribute::Uv, 2, GL_FLOAT, Stride, offsetof(MeshVertex, Uv));
+    FeedAttribute(Attribute::Tint, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Tint));
+    FeedAttribute(Attribute::Bones, 4, GL_UNSIGNED_BYTE, Stride, offsetof(MeshVertex, Bones));
+    FeedAttribute(Attribute::Weights, 4, GL_FLOAT, Stride, offsetof(MeshVertex, Weights));
+}
 
 const GpuMesh& GpuCache::MeshOf(const Mesh& mesh, int level) {
     MeshEntry& entry = _meshes[mesh.Id()];

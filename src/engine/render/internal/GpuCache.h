@@ -11,7 +11,9 @@ namespace throng {
 
 /// One detail level on the graphics card, its sub-meshes one after another.
 struct GpuMesh {
-    GlVertexArray Layout;
+    /// Feeds the bound vertex array from it.
+    void Bind() const;
+
     GlBuffer Vertices;
     GlBuffer Indices;
     std::vector<std::size_t> FirstIndices;

@@ -9,6 +9,28 @@ namespace throng {
 
 namespace {
 
+constexpr float LongestSide = 8192;
+constexpr double LargestNumber = 100'000;
+
+/// The rasteriser reads out of bounds when its arithmetic overflows.
+void RefuseHugeNumbers(const std::string& svg) {
+    const auto isLetter = [](char character) { return std::isalpha(static_cast<unsigned char>(character)) != 0; };
+    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    for (const char* at = svg.c_str(); *at != '\0';) {
+        // The digits of a colour or a name are no number; those after a path's one-letter command are.
+        if (*at == '#' || (isLetter(at[0]) && isLetter(at[1]))) {
+            at = std::find_if_not(at + 1, svg.c_str() + svg.size(), [&](char c) { return isLetter(c) || isDigit(c); });
+        } else if (isDigit(*at) || (*at == '.' && isDigit(at[1]))) {
+            char* end = nullptr;
+            if (std::strtod(at, &end) > LargestNumber)
+                throw std::runtime_error(fmt::format("the number {} is too large", std::string_view(at, end)));
+            at = std::max<const char*>(end, at + 1);
+        } else {
+            ++at;
+        }
+    }
+}
+
 std::string_view RootTagOf(std::string_view svg) {
     const std::size_t begin = svg.find("<svg");
     const std::size_t end = svg.find('>', begin);
@@ -51,6 +73,8 @@ Vector2 NativeSizeOf(std::string_view tag) {
         size = {viewBox[2], viewBox[3]};
     if (size.x <= 0 || size.y <= 0)
         throw std::runtime_error("an SVG picture needs a width and a height, or a viewBox");
+    if (std::max(size.x, size.y) > LongestSide)
+        throw std::runtime_error(fmt::format("a picture's sides may be {} pixels at most", LongestSide));
     return size;
 }
 
@@ -77,6 +101,7 @@ std::string ReadAssetFile(const std::filesystem::path& file) {
 ImportedFile SvgImporter::Import(const std::filesystem::path& file, const std::string&) {
     const std::string svg = ReadAssetFile(file);
     const std::string_view tag = RootTagOf(svg);
+    RefuseHugeNumbers(svg);
     auto sprite = std::make_unique<Sprite>(svg, NativeSizeOf(tag));
     sprite->SetBorder(BorderOf(tag));
     return {.Main = std::move(sprite)};

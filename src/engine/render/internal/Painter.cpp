@@ -3,6 +3,8 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
 
+#include <bit>
+
 namespace throng {
 
 namespace {
@@ -11,6 +13,9 @@ constexpr int BonesPerRow = 256;
 constexpr int TexelsPerBone = std::tuple_size_v<PoseRows>;
 /// In the world a scalable picture gets at least this many pixels along its longer side.
 constexpr float WorldPictureSide = 256;
+/// A driver may settle on how to read a vertex array only after that has changed a few times.
+constexpr int RehearsedDraws = 6;
+constexpr int TrianglesPerFlush = 20'000;
 
 void Configure(GLuint sampler, GLint minify, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
@@ -113,7 +118,7 @@ Painter::FlatStream::FlatStream() {
     FeedAttribute(Attribute::Tint, 4, GL_UNSIGNED_BYTE, Stride, offsetof(FlatVertex, Tint));
 }
 
-Painter::Painter() {
+Painter::Painter(bool flushesEarly) : _flushesEarly(flushesEarly) {
     Configure(_tilingSampler, GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
     Configure(_clampingSampler, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
     Configure(_overlaySampler, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
@@ -125,6 +130,7 @@ Painter::Painter() {
 
 void Painter::BeginFrame() {
     _statistics = {};
+    _flushedTriangles = 0;
     _cache.Sweep();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
@@ -177,6 +183,27 @@ void Painter::DrawOverlay(const OverlayRecorder& overlay, Vector2Int pixelSize) 
     ApplyClip({});
 }
 
+void Painter::Rehearse(const DrawState& state, ShaderFeatures fog) {
+    // With poses and vertices of all zeros, every triangle is a point.
+    SetView({});
+    FillBuffer(GL_ARRAY_BUFFER, _instances, std::array<MeshInstance, RehearsedDraws>(), GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _textStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
+    UploadBones(std::array<PoseRows, 1>());
+    for (int instance = 0; instance < RehearsedDraws; ++instance) {
+        const DrawBatch batch{.State = &state, .First = state.Shape ? instance : 0, .Count = state.Shape ? 1 : 3};
+        DrawBatches({&batch, 1}, fog);
+    }
+}
+
+void Painter::Rehearse(OverlayCommand command) {
+    SetView({});
+    FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
+    command.Count = 3;
+    ApplyClip(command.Clip);
+    DrawShapes(command);
+    ApplyClip({});
+}
+
 void Painter::SetView(const ViewUniforms& uniforms) {
     FillBuffer(GL_UNIFORM_BUFFER, _viewBuffer, std::span(&uniforms, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
@@ -195,7 +222,8 @@ void Painter::UploadBones(std::span<const PoseRows> bones) {
     const auto [fullRows, rest] = std::div(static_cast<int>(bones.size()), BonesPerRow);
     constexpr int Width = BonesPerRow * TexelsPerBone;
     if (fullRows >= _boneRows) {
-        _boneRows = 2 * (fullRows + 1);
+        // Always a power of two, or a driver may build its shaders anew.
+        _boneRows = static_cast<int>(std::bit_ceil(2U * (fullRows + 1)));
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Width, _boneRows, 0, GL_RGBA, GL_FLOAT, nullptr);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width, fullRows, GL_RGBA, GL_FLOAT, bones.data());
@@ -230,16 +258,29 @@ void Painter::DrawInstances(const DrawBatch& batch, ShaderFeatures fog) {
     const DrawState& state = *batch.State;
     ApplyUniforms(_shaders.Use(FeaturesOf(state) | fog), state);
     BindTextures(state);
+    glBindVertexArray(_meshLayout);
     const GpuMesh& mesh = _cache.MeshOf(*state.Shape, batch.Level);
-    glBindVertexArray(mesh.Layout);
+    mesh.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    FeedInstancesFrom(batch.First);
 
     const auto indexCount = static_cast<int>(state.Shape->Levels()[batch.Level].SubMeshes[state.SubMesh].size());
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            BufferOffset(mesh.FirstIndices[state.SubMesh] * sizeof(std::uint32_t)), batch.Count);
+    const int mostAtOnce = _flushesEarly ? 3 * TrianglesPerFlush / std::max(indexCount, 1) + 1 : batch.Count;
+    for (int done = 0; done < batch.Count; done += mostAtOnce) {
+        const int count = std::min(mostAtOnce, batch.Count - done);
+        FeedInstancesFrom(batch.First + done);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                                BufferOffset(mesh.FirstIndices[state.SubMesh] * sizeof(std::uint32_t)), count);
+        CountDraw(indexCount / 3 * count);
+    }
+}
+
+void Painter::CountDraw(int triangles) {
     ++_statistics.DrawCalls;
-    _statistics.Triangles += indexCount / 3 * batch.Count;
+    _statistics.Triangles += triangles;
+    if (_flushesEarly && _statistics.Triangles - _flushedTriangles >= TrianglesPerFlush) {
+        _flushedTriangles = _statistics.Triangles;
+        glFlush();
+    }
 }
 
 void Painter::BindTextures(const DrawState& state) {
@@ -268,8 +309,7 @@ void Painter::DrawFlat(const FlatStream& stream, int first, int count) {
         return;
     glBindVertexArray(stream.Layout);
     glDrawArrays(GL_TRIANGLES, first, count);
-    ++_statistics.DrawCalls;
-    _statistics.Triangles += count / 3;
+    CountDraw(count / 3);
 }
 
 void Painter::DrawShapes(const OverlayCommand& command) {

@@ -13,7 +13,9 @@ namespace throng {
 /// Issues the draws into whatever target is bound.
 class Painter {
 public:
-    Painter();
+    /// A software driver fills no pixel before it is told to, and meanwhile its threads are idle. `flushesEarly` lets
+    /// them start while the next triangles are still being placed; it would only slow a graphics card.
+    explicit Painter(bool flushesEarly);
 
     void BeginFrame();
     const FrameStatistics& Statistics() const { return _statistics; }
@@ -23,6 +25,10 @@ public:
     /// Solid things, then the sky behind them if there is one, then blended things.
     void DrawWorld(const SceneBatcher& scene, const CameraView& view, bool hasSky);
     void DrawOverlay(const OverlayRecorder& overlay, Vector2Int pixelSize);
+
+    // These set the driver up as a real draw would, and change no pixel.
+    void Rehearse(const DrawState& state, ShaderFeatures fog);
+    void Rehearse(OverlayCommand command);
 
 private:
     /// A buffer of flat triangles that is filled anew for each use.
@@ -39,15 +45,19 @@ private:
     void DrawSky(const Sky& sky, const CameraView& view);
     void DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog);
     void DrawInstances(const DrawBatch& batch, ShaderFeatures fog);
+    void CountDraw(int triangles);
     void BindTextures(const DrawState& state);
     void UseFont(const Font& font, ShaderFeatures features);
     void DrawFlat(const FlatStream& stream, int first, int count);
     void DrawShapes(const OverlayCommand& command);
     void DrawOverlayRenderers(std::span<const OverlayRenderer> renderers, const CameraView& view);
 
+    bool _flushesEarly;
     ShaderLibrary _shaders;
     GpuCache _cache;
     GlBuffer _viewBuffer;
+    GlVertexArray
+        _meshLayout;  ///< One for all meshes: a driver may build its shaders anew for one that is little used.
     GlBuffer _instances;
     GlTexture _bones;
     int _boneRows = 0;
@@ -62,6 +72,7 @@ private:
     SceneBatcher _overlayBatcher;
     std::vector<FlatVertex> _sky;
     FrameStatistics _statistics;
+    int _flushedTriangles = 0;
 };
 
 }  // namespace throng

@@ -10,6 +10,8 @@ namespace {
 /// A mesh as tall as the screen may have this many triangles, and a smaller one its share of them.
 constexpr float TrianglesPerScreen = 12000;
 constexpr int BudgetSearchSteps = 10;
+/// In world units.
+constexpr float RoughDepthStep = 3;
 
 PoseRows RowsOf(const Matrix4& matrix) {
     const Matrix4 rows = glm::transpose(matrix);
@@ -100,6 +102,11 @@ void SceneBatcher::AddText(const TextLayout& layout, const TextPaint& paint, con
     item.Count = static_cast<int>(_text.size()) - item.First;
 }
 
+void SceneBatcher::SortRoughly() {
+    _source.IsSortedRoughly = true;
+    _source.Depth = std::floor(_source.Depth / RoughDepthStep) * RoughDepthStep;
+}
+
 void SceneBatcher::AddInstance(DrawState state, MeshInstance instance, const Material& material, Color tint,
                                float screenShare) {
     const bool isSolid = material.Style.Blend == Blending::Opaque;
@@ -133,6 +140,7 @@ SceneBatcher::Item& SceneBatcher::AddItem(const DrawState& state) {
                                     .Order = _source.Order,
                                     .Depth = _source.Depth,
                                     .GroupIndex = static_cast<int>(_lastGroup),
+                                    .RoughGroup = _source.IsSortedRoughly ? static_cast<int>(_lastGroup) : -1,
                                     .Sequence = static_cast<int>(_items.size())});
 }
 
@@ -178,7 +186,8 @@ bool SceneBatcher::DrawsBefore(const Item& a, const Item& b) const {
     if (a.Stage != b.Stage)
         return a.Stage < b.Stage;
     if (a.Stage != Queue::Solid)
-        return std::tie(a.Order, b.Depth, a.Sequence) < std::tie(b.Order, a.Depth, b.Sequence);
+        return std::tie(a.Order, b.Depth, a.RoughGroup, a.Sequence) <
+               std::tie(b.Order, a.Depth, b.RoughGroup, b.Sequence);
     // What ends nearest comes first: the crowd before the ground that it hides.
     return std::tie(_groups[a.GroupIndex].Reach, a.GroupIndex, a.Level, a.Depth, a.Sequence) <
            std::tie(_groups[b.GroupIndex].Reach, b.GroupIndex, b.Level, b.Depth, b.Sequence);

@@ -68,6 +68,7 @@ private:
         int Order = 0;
         float Depth = 0;
         int GroupIndex = 0;
+        int RoughGroup = -1;  ///< Brings the roughly sorted items of one depth and group together.
         int Level = 0;
         int Sequence = 0;
         int First = 0;
@@ -83,6 +84,7 @@ private:
         float Alpha = 1;
         const Texture* Lightmap = nullptr;
         Vector4 LightmapScaleOffset;
+        bool IsSortedRoughly = false;
     };
 
     const CameraView& View() const override { return _view; }
@@ -93,6 +95,7 @@ private:
                  const Rect& uv) override;
     void AddText(const TextLayout& layout, const TextPaint& paint, const Matrix4& localToWorld,
                  bool isAlwaysOnTop) override;
+    void SortRoughly() override;
 
     void AddInstance(DrawState state, MeshInstance instance, const Material& material, Color tint, float screenShare);
     Item& AddItem(const DrawState& state);

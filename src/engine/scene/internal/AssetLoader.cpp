@@ -101,7 +101,7 @@ Asset& AssetLoader::LoadFile(const std::string& name, const DataNode& where) {
 }
 
 Asset& AssetLoader::LoadTemplate(const std::string& name, const DataNode& where) {
-    const ObjectPlan& plan = _planner.PlanOf(name, where);
+    const ObjectPlan plan = _planner.TakePlanOf(name, where);
     auto& result = static_cast<Template&>(Adopt(std::make_unique<Template>(), name));
     return Fill(result, [&] { TemplateBuilder::Build(result, plan, *this); });
 }

@@ -27,9 +27,9 @@ std::unique_ptr<SceneObject> TemplateBuilder::MakeObject(const ObjectPlan& plan)
     object->_localScale = plan.Scale;
     for (const ComponentPlan& component : plan.Components) {
         try {
-            _components.emplace_back(&object->AttachComponent(*component.Type), &component.Values);
+            _components.emplace_back(&object->AttachComponent(*component.Type), component.Values.get());
         } catch (const std::invalid_argument& error) {
-            component.Values.Fail(error.what());
+            component.Values->Fail(error.what());
         }
     }
     for (const ObjectPlan& child : plan.Children)

@@ -98,6 +98,11 @@ const ObjectPlan& TemplatePlanner::PlanOf(const std::string& name, const DataNod
     return _plans[name] = std::move(plan);
 }
 
+ObjectPlan TemplatePlanner::TakePlanOf(const std::string& name, const DataNode& where) {
+    PlanOf(name, where);
+    return std::move(_plans.extract(name).mapped());
+}
+
 ObjectPlan TemplatePlanner::PlanObject(const DataNode& body, std::string_view baseKey, std::string name, int depth) {
     if (!body.IsMap() && !body.IsNull())
         body.FailExpecting("an object");
@@ -142,10 +147,13 @@ void TemplatePlanner::ApplyComponent(ObjectPlan& object, std::string_view typeNa
         component->Type = &type;
         values.Remove("replaces");
     }
-    if (component == object.Components.end())
-        object.Components.push_back({&type, std::move(values)});
-    else
-        component->Values.MergeKeys(values);
+    if (component == object.Components.end()) {
+        object.Components.push_back({&type, std::make_shared<DataNode>(std::move(values))});
+        return;
+    }
+    const auto merged = std::make_shared<DataNode>(*component->Values);
+    merged->MergeKeys(values);
+    component->Values = merged;
 }
 
 void TemplatePlanner::ApplyOverride(ObjectPlan& object, std::string_view path, const DataNode& values, int depth) {

@@ -6,16 +6,24 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace throng {
 
 struct ComponentPlan {
     const TypeInfo* Type = nullptr;
-    DataNode Values;
+    std::shared_ptr<const DataNode> Values;  ///< Shared by every copy of the plan that overrides none of them.
 };
 
 /// An object of a template after everything that it extends, nests and overrides has been merged.
 struct ObjectPlan {
+    // Spelt out, or a growing list of children would copy whole trees: a quaternion does not promise not to throw.
+    ObjectPlan() = default;
+    ObjectPlan(const ObjectPlan&) = default;
+    ObjectPlan(ObjectPlan&&) noexcept = default;
+    ObjectPlan& operator=(const ObjectPlan&) = default;
+    ObjectPlan& operator=(ObjectPlan&&) noexcept = default;
+
     std::string Name;
     std::string Tag;
     int Layer = 0;
@@ -36,6 +44,8 @@ public:
     TemplatePlanner(const TypeRegistry& types, Source source) : _types(types), _source(std::move(source)) {}
 
     const ObjectPlan& PlanOf(const std::string& name, const DataNode& where);
+    /// The same, but forgotten at once: the plan of a whole level is large, and nothing else builds on it.
+    ObjectPlan TakePlanOf(const std::string& name, const DataNode& where);
 
 private:
     // `depth` is how far the object lies below the root of the file that is being applied.

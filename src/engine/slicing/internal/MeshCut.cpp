@@ -12,17 +12,25 @@ namespace {
 constexpr float PlaneThickness = 1e-4f;
 
 void BlendWeights(const MeshVertex& a, const MeshVertex& b, float t, MeshVertex& blend) {
-    std::map<std::uint8_t, float> byBone;
+    struct Influence {
+        std::uint8_t Bone = 0;
+        float Weight = 0;
+    };
+    std::array<Influence, 8> influences;
+    std::size_t count = 0;
+    const auto add = [&](std::uint8_t bone, float weight) {
+        const auto known = std::ranges::find(influences.begin(), influences.begin() + count, bone, &Influence::Bone);
+        count += known == influences.begin() + count;
+        *known = {bone, known->Weight + weight};
+    };
     for (int slot = 0; slot < 4; ++slot) {
-        byBone[a.Bones[slot]] += a.Weights[slot] * (1 - t);
-        byBone[b.Bones[slot]] += b.Weights[slot] * t;
+        add(a.Bones[slot], a.Weights[slot] * (1 - t));
+        add(b.Bones[slot], b.Weights[slot] * t);
     }
-    blend.Weights = {};
-    for (int slot = 0; slot < 4 && !byBone.empty(); ++slot) {
-        const auto heaviest = std::ranges::max_element(byBone, {}, [](const auto& entry) { return entry.second; });
-        blend.Bones[slot] = heaviest->first;
-        blend.Weights[slot] = heaviest->second;
-        byBone.erase(heaviest);
+    std::ranges::sort(influences, std::greater(), &Influence::Weight);
+    for (int slot = 0; slot < 4; ++slot) {
+        blend.Bones[slot] = influences[slot].Bone;
+        blend.Weights[slot] = influences[slot].Weight;
     }
     blend.Weights /= glm::dot(blend.Weights, Vector4(1));
 }
@@ -38,19 +46,23 @@ MeshVertex Blend(const MeshVertex& a, const MeshVertex& b, float t) {
 class MeshCutter {
 public:
     MeshCutter(const MeshData& mesh, const MeshPose& pose, const Plane& plane)
-        : _mesh(mesh), _pose(pose), _plane(plane), _copies(mesh.Vertices.size(), NoCopy) {
+        : _mesh(mesh),
+          _pose(pose),
+          _plane(plane),
+          _heights(pose.HeightsOf(mesh, plane)),
+          _copies(mesh.Vertices.size(), NoCopy) {
         // Which side owns the plane itself must not depend on the side that is being built.
         const float tieBreak = glm::dot(plane.Normal, Vector3(1, Pi, Pi * Pi)) > 0 ? 1 : -1;
-        _heights.reserve(mesh.Vertices.size());
-        for (const MeshVertex& vertex : mesh.Vertices) {
-            const float height = plane.SignedDistance(pose.PositionOf(vertex));
-            _heights.push_back(std::abs(height) < PlaneThickness ? tieBreak * PlaneThickness : height);
+        _half.Data.Vertices.reserve(mesh.Vertices.size());
+        for (float& height : _heights) {
+            if (std::abs(height) < PlaneThickness)
+                height = tieBreak * PlaneThickness;
         }
     }
 
     MeshHalf Cut() && {
         for (const std::vector<std::uint32_t>& indices : _mesh.SubMeshes) {
-            _half.Data.SubMeshes.emplace_back();
+            _half.Data.SubMeshes.emplace_back().reserve(indices.size());
             for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
                 ClipTriangle({indices[i], indices[i + 1], indices[i + 2]});
         }
@@ -107,8 +119,10 @@ private:
         }
 
         std::vector<std::uint32_t>& indices = _half.Data.SubMeshes.back();
-        for (std::size_t i = 2; i < count; ++i)
-            indices.insert(indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+        for (std::size_t i = 2; i < count; ++i) {
+            for (const std::uint32_t corner : {polygon[0], polygon[i - 1], polygon[i]})
+                indices.push_back(corner);
+        }
         // The cap shares this edge, so it runs along it the other way.
         if (exit != NoCopy && PlaceOf(entry) != PlaceOf(exit))
             _rim.emplace(PlaceOf(entry), exit);

@@ -27,6 +27,32 @@ Matrix4 MeshPose::MatrixOf(const MeshVertex& vertex) const {
     return matrix;
 }
 
+Vector3 MeshPose::PositionOf(const MeshVertex& vertex) const {
+    Vector4 position(0);
+    for (int slot = 0; slot < 4; ++slot) {
+        if (vertex.Weights[slot] > 0)
+            position += Skin[BoneOf(vertex, slot)] * Vector4(vertex.Position, 1) * vertex.Weights[slot];
+    }
+    return position;
+}
+
+std::vector<float> MeshPose::HeightsOf(const MeshData& mesh, const Plane& plane) const {
+    // Taking the plane into each bone's space is much less work than taking each vertex into the world.
+    std::vector<Vector4> planes;
+    for (const Matrix4& bone : Skin)
+        planes.push_back(Vector4(plane.Normal, plane.Offset) * bone);
+
+    std::vector<float> heights;
+    heights.reserve(mesh.Vertices.size());
+    for (const MeshVertex& vertex : mesh.Vertices) {
+        Vector4 blended(0);
+        for (int slot = 0; slot < 4; ++slot)
+            blended += planes[BoneOf(vertex, slot)] * vertex.Weights[slot];
+        heights.push_back(glm::dot(blended, Vector4(vertex.Position, 1)));
+    }
+    return heights;
+}
+
 std::size_t MeshPose::BoneOf(const MeshVertex& vertex, int slot) const {
     return vertex.Bones[slot] < Skin.size() ? vertex.Bones[slot] : 0;
 }

@@ -13,7 +13,9 @@ struct MeshPose {
 
     /// From the mesh to the world, blended over the vertex's bones.
     Matrix4 MatrixOf(const MeshVertex& vertex) const;
-    Vector3 PositionOf(const MeshVertex& vertex) const { return MatrixOf(vertex) * Vector4(vertex.Position, 1); }
+    Vector3 PositionOf(const MeshVertex& vertex) const;
+    /// How far each vertex stands above the plane.
+    std::vector<float> HeightsOf(const MeshData& mesh, const Plane& plane) const;
     std::size_t BoneOf(const MeshVertex& vertex, int slot) const;
     std::size_t MainBoneOf(const MeshVertex& vertex) const;
 

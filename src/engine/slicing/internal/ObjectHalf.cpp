@@ -50,7 +50,7 @@ ObjectHalf::ObjectHalf(const SliceRequest& request, const Plane& plane, const st
     : _request(request), _plane(plane) {
     for (const Ref<Rigidbody>& body : request.Target->GetComponentsInChildren<Rigidbody>()) {
         if (body->IsRagdollBone() && body->IsEnabled())
-            _limbs.push_back({body});
+            _limbs.push_back({body, glm::inverse(body->Object().LocalToWorld())});
     }
     for (const Ref<MeshRenderer>& renderer : renderers)
         AddPart(*renderer);
@@ -80,7 +80,7 @@ void ObjectHalf::MeasureFlesh(const Part& part) {
         Limb* limb = FindLimb(part.Bodies[part.Pose.MainBoneOf(vertex)]);
         if (!limb)
             continue;
-        const Vector3 point = limb->Body->Object().InverseTransformPoint(part.Pose.PositionOf(vertex));
+        const Vector3 point = limb->FromWorld * Vector4(part.Pose.PositionOf(vertex), 1);
         if (!limb->Flesh)
             limb->Flesh = Bounds{point, point};
         limb->Flesh->Include(point);

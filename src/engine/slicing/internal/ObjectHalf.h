@@ -32,6 +32,7 @@ private:
     /// A body of the ragdoll, and in its space the bounds of what it still carries.
     struct Limb {
         Ref<Rigidbody> Body;
+        Matrix4 FromWorld;
         std::optional<Bounds> Flesh;
     };
 

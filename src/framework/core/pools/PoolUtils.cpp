@@ -1,12 +1,13 @@
 #include "framework/core/pools/PoolUtils.h"
 
+#include "engine/data/CountField.h"
 #include "framework/core/pools/PoolManager.h"
 
 namespace throng {
 
 void PoolInitializeInfo::Describe(Fields& fields) {
     fields("shouldInitializeFromPool", ShouldInitializeFromPool);
-    fields("poolInitializeCount", PoolInitializeCount);
+    DescribeCount(fields, "poolInitializeCount", PoolInitializeCount);
     fields("initializeWhenEmpty", InitializeWhenEmpty);
     fields("poolObject", PoolObject);
 }

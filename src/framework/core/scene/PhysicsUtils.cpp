@@ -1,5 +1,6 @@
 #include "framework/core/scene/PhysicsUtils.h"
 
+#include "engine/data/CountField.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,8 +9,8 @@ namespace throng {
 
 void PhysicsSetupInfo::Describe(Fields& fields) {
     fields("fixedTimeStep", FixedTimeStep);
-    fields("defaultSolverIterations", DefaultSolverIterations);
-    fields("defaultSolverVelocityIterations", DefaultSolverVelocityIterations);
+    DescribeCount(fields, "defaultSolverIterations", DefaultSolverIterations, 100);
+    DescribeCount(fields, "defaultSolverVelocityIterations", DefaultSolverVelocityIterations, 100);
 }
 
 void PhysicsUtils::Apply(PhysicsSetupInfo& info) {

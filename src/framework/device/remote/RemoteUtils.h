@@ -16,11 +16,12 @@ template <class T>
 std::optional<T> TryParse(std::string_view json) {
     try {
         const DataNode node = ParseJson(json);
-        if (!node.IsNull())
-            return FromData<T>(node, {.IgnoreUnknownKeys = true});
+        if (node.IsNull())
+            return std::nullopt;
+        return FromData<T>(node, {.IgnoreUnknownKeys = true});
     } catch (const DataError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 /// Always answers: with the default value if there is no network, the fetch fails or the reply is not a T.

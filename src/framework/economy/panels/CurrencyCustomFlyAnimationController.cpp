@@ -1,6 +1,7 @@
 #include "framework/economy/panels/CurrencyCustomFlyAnimationController.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/data/CountField.h"
 #include "engine/scene/Random.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/pools/PoolUtils.h"
@@ -11,7 +12,7 @@ namespace throng {
 void CurrencyCustomFlyAnimationSettings::Describe(Fields& fields) {
     CurrencyAnimationSettingsBase::Describe(fields);
     fields("currencyTemplate", CurrencyTemplate);
-    fields("currencyObjectsCount", CurrencyObjectsCount);
+    DescribeCount(fields, "currencyObjectsCount", CurrencyObjectsCount);
     fields("startScale", StartScale);
     fields("spreadOutRotation", SpreadOutRotation);
     fields("spreadOutRadius", SpreadOutRadius);

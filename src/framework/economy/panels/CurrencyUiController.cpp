@@ -1,5 +1,6 @@
 #include "framework/economy/panels/CurrencyUiController.h"
 
+#include "engine/data/CountField.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/scene/MonoBehaviourUtils.h"
 #include "framework/core/text/StringUtils.h"
@@ -81,7 +82,7 @@ void CurrencyKeysUiController::Describe(Fields& fields) {
     CurrencyUiController::Describe(fields);
     fields("elementTemplate", _elementTemplate);
     fields("createRoot", _createRoot);
-    fields("keysCount", _keysCount);
+    DescribeCount(fields, "keysCount", _keysCount);
 }
 
 void CurrencyKeysUiController::Create() {

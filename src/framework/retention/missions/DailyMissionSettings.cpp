@@ -1,5 +1,6 @@
 #include "framework/retention/missions/DailyMissionSettings.h"
 
+#include "engine/data/CountField.h"
 #include "engine/data/Fields.h"
 #include "framework/economy/rewards/RewardSO.h"
 
@@ -33,7 +34,7 @@ std::optional<DailyMissionRewardInfo> DailyMissionSettings::RewardInfoAt(int lev
 void DailyMissionManagerConfig::Describe(Fields& fields) {
     Asset::Describe(fields);
     fields("timeInterval", _timeInterval);
-    fields("dailyMissionsCount", _dailyMissionsCount);
+    DescribeCount(fields, "dailyMissionsCount", _dailyMissionsCount);
     fields("availableMissionsSettings", _availableMissionsSettings);
 }
 

@@ -1,9 +1,11 @@
 #include "framework/retention/wheel/BaseWheelConfiguration.h"
 
+#include "engine/data/CountField.h"
+
 namespace throng::WheelOfFortune {
 
 void WheelSpinConfiguration::Describe(Fields& fields) {
-    fields("slicesCount", slicesCount);
+    DescribeCount(fields, "slicesCount", slicesCount);
     fields("rotationStartSpeed", rotationStartSpeed);
     fields("timesToRotate", timesToRotate);
     fields("curve", curve);

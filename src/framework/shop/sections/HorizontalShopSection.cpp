@@ -1,5 +1,6 @@
 #include "framework/shop/sections/HorizontalShopSection.h"
 
+#include "engine/data/CountField.h"
 #include "engine/scene/Random.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/device/Feedback.h"
@@ -12,7 +13,7 @@
 namespace throng {
 
 void SearchRandomButtonInfo::Describe(Fields& fields) {
-    fields("searchesCount", SearchesCount);
+    DescribeCount(fields, "searchesCount", SearchesCount);
     fields("timeBetweenSwitch", TimeBetweenSwitch);
     fields("increaseTimeDelta", IncreaseTimeDelta);
 }

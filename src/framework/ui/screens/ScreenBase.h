@@ -77,7 +77,6 @@ protected:
     /// Called when the show sequence has played to its end.
     virtual void InvokeShowCallback() {}
 
-    const ShowInfoPtr& LastShowInfo() const { return _showData; }
     const OptionalHideInfo& LastHideInfo() const { return _hideData; }
     bool IsShowAnimated() const { return _showData && _showData->ShouldShowWithAnimation; }
     /// Whether it has ever been shown.

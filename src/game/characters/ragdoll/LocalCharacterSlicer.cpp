@@ -11,6 +11,7 @@
 #include "framework/effects/EffectSpawner.h"
 #include "framework/effects/EffectsManager.h"
 #include "framework/levels/Sound3dSfxSource.h"
+#include "game/level/CorpseKeeper.h"
 
 #include <algorithm>
 
@@ -143,6 +144,7 @@ void LocalCharacterSlicer::OnSliceFinished(const SliceResult& result) {
     }
     --_maxSliceCount;
     SetDead();
+    CorpseKeeper::Report(*result.Negative);
     HandStateTo(*result.Negative->GetComponent<LocalCharacterSlicer>());
     if (_sound3dSfxSource && MulticallLockerUtils::TryPlay(_soundsLockerInfo))
         _sound3dSfxSource->Play();

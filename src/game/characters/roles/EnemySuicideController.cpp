@@ -1,5 +1,6 @@
 #include "game/characters/roles/EnemySuicideController.h"
 
+#include "engine/data/CountField.h"
 #include "framework/core/math/BezierUtils.h"
 #include "game/characters/CharacterMovingController.h"
 #include "game/characters/roles/CharacterImplementationBase.h"
@@ -9,7 +10,7 @@ namespace throng {
 void EnemySuicideController::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("bossImplementation", _bossImplementation);
-    fields("pathPointCount", _pathPointCount);
+    DescribeCount(fields, "pathPointCount", _pathPointCount);
     fields("runDuration", _runDuration);
     fields("runPercentage", _runPercentage);
 }

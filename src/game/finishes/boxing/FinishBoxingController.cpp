@@ -1,5 +1,6 @@
 #include "game/finishes/boxing/FinishBoxingController.h"
 
+#include "engine/data/CountField.h"
 #include "engine/device/Device.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -62,11 +63,11 @@ void FinishBoxingController::Describe(Fields& fields) {
     fields("pushForcePerCharacter", _pushForcePerCharacter);
     fields("minPushForce", _minPushForce);
     fields("pushTime", _pushTime);
-    fields("pushCounts", _pushCounts);
+    DescribeCount(fields, "pushCounts", _pushCounts);
     fields("afterFlyTimeScale", _afterFlyTimeScale);
     fields("finishDelay", _finishDelay);
     fields("playerPushForce", _playerPushForce);
-    fields("playerPushIterations", _playerPushIterations);
+    DescribeCount(fields, "playerPushIterations", _playerPushIterations);
     fields("loseDelay", _loseDelay);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "framework/core/time/DelayManager.h"
+#include "framework/levels/Sound3dSfxSource.h"
 
 namespace throng {
 
@@ -14,6 +15,7 @@ constexpr AnimatorId PunchParameter{"Punch"};
 void BoxingGlove::Describe(Fields& fields) {
     LevelBoundComponent::Describe(fields);
     fields("animator", _animator);
+    fields("punchSound", _punchSound);
     fields("delayBetweenPunches", _delayBetweenPunches);
     fields("punchDuration", _punchDuration);
 }
@@ -25,6 +27,8 @@ void BoxingGlove::Rest() {
 
 void BoxingGlove::Punch() {
     _animator->SetBool(PunchParameter, true);
+    if (_punchSound)
+        _punchSound->Play();
     _pendingStep = DelayManager::Instance()->ExecuteInTime(_punchDuration, Bind(this, &BoxingGlove::Rest));
 }
 

@@ -5,6 +5,7 @@
 namespace throng {
 
 class Animator;
+class Sound3dSfxSource;
 
 /// A glove on a spring that punches at a steady rate.
 class BoxingGlove : public LevelBoundComponent {
@@ -18,6 +19,7 @@ private:
     void Punch();
 
     Ref<Animator> _animator;
+    Ref<Sound3dSfxSource> _punchSound;
     float _delayBetweenPunches = 1;
     float _punchDuration = 1;
 

@@ -4,6 +4,8 @@
 #include "game/characters/RunningCharacter.h"
 #include "game/crowd/LevelMultiplicatorCrowdController.h"
 
+#include <cmath>
+
 namespace throng {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr float JoinerSpacing = 0.4f;
 constexpr float GoldenAngle = 2.39996f;
 
 int MarkAt(float position) {
-    return static_cast<int>((Clamp(position, -RulerReach, RulerReach) + RulerReach) / RulerStep + 0.5f);
+    return static_cast<int>(std::lround((Clamp(position, -RulerReach, RulerReach) + RulerReach) / RulerStep));
 }
 
 const LevelMultiplicatorCrowdController* AsFormation(const CrowdBase& crowd) {

@@ -1,0 +1,77 @@
+#include "engine/render/internal/ShaderRehearsal.h"
+
+namespace throng {
+
+namespace {
+
+Texture Blank(int width, int height) {
+    return Texture(Bitmap{{width, height}, std::vector<std::uint8_t>(std::size_t{4} * width * height)});
+}
+
+}  // namespace
+
+ShaderRehearsal::ShaderRehearsal() : _pictures{Blank(8, 8), Blank(6, 6), Blank(8, 6), Blank(6, 8)} {
+    ListModels();
+    ListEffects();
+    ListOverlays();
+}
+
+void ShaderRehearsal::Continue(Painter& painter) {
+    if (_next < _worldCases.size()) {
+        WorldCase next = _worldCases[_next++];
+        // These belong to the engine, which the list may outlive.
+        if (next.IsText)
+            next.State.Typeface = &DefaultFont();
+        else
+            next.State.Shape = &QuadMesh();
+        painter.Rehearse(next.State, next.Fog);
+    } else if (_next < _worldCases.size() + _overlayCases.size()) {
+        painter.Rehearse(_overlayCases[_next++ - _worldCases.size()]);
+    }
+}
+
+void ShaderRehearsal::ListModels() {
+    for (const bool isSkinned : {true, false}) {
+        _worldCases.push_back({{.IsSkinned = isSkinned}});
+        // As in a popup, which fades in.
+        _worldCases.push_back({{.IsSkinned = isSkinned}, ShaderFeatures::None});
+        _worldCases.push_back({{.IsSkinned = isSkinned, .IsFading = true}, ShaderFeatures::None});
+    }
+    for (const MaterialStyle& style : {MaterialStyle{.Highlight = 0, .Rim = 0},
+                                       {.Blend = Blending::Transparent},
+                                       {.Lighting = Shading::Unlit},
+                                       {.Lighting = Shading::Unlit, .Blend = Blending::Transparent},
+                                       {.Lighting = Shading::Unlit, .Picture = _pictures[0]}})
+        _worldCases.push_back({{.Style = style}});
+}
+
+void ShaderRehearsal::ListEffects() {
+    const MaterialStyle blended{.Lighting = Shading::Unlit, .Blend = Blending::Transparent};
+    const auto addQuad = [&](Ref<Texture> picture, bool isOnTop, ShaderFeatures fog) {
+        DrawState state{.IsQuad = true, .Style = blended};
+        state.Style.Picture = picture;
+        state.Style.IsSoftDisc = !picture;
+        state.Style.IsAlwaysOnTop = isOnTop;
+        _worldCases.push_back({state, fog});
+    };
+    for (const Ref<Texture>& picture : {Ref<Texture>(), Ref(_pictures[0]), Ref(_pictures[1])}) {
+        addQuad(picture, /*isOnTop=*/false, ShaderFeatures::LinearFog);
+        addQuad(picture, /*isOnTop=*/true, ShaderFeatures::LinearFog);
+        addQuad(picture, /*isOnTop=*/false, ShaderFeatures::None);
+    }
+    for (const bool isOnTop : {false, true})
+        _worldCases.push_back(
+            {.State = {.Style = {.Blend = Blending::Transparent, .IsAlwaysOnTop = isOnTop}}, .IsText = true});
+}
+
+void ShaderRehearsal::ListOverlays() {
+    _overlayCases.emplace_back();
+    for (const Texture& picture : _pictures)
+        _overlayCases.push_back({.Picture = &picture});
+    for (const MaskUse mask : {MaskUse::Raise, MaskUse::Inside, MaskUse::Lower}) {
+        for (const Texture& picture : std::span(_pictures).first(2))
+            _overlayCases.push_back({.Clip = {.Mask = mask}, .Picture = &picture});
+    }
+}
+
+}  // namespace throng
