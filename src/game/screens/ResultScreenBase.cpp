@@ -29,7 +29,9 @@ void ResultScreenBase::Show() {
     _isFinishing = false;
     _reward = CurrentReward();
     _reward->SetRewardMultiplier(_currentLevel->CoinsMultiplier());
-    _multiplierSwitcher.SwitchActivity(_currentLevel->IsNormalLevel());
+    // A boss pays its bonus times the distance of its throw, and a plain finish or a chest times one, which says
+    // nothing.
+    _multiplierSwitcher.SwitchActivity(_currentLevel->CoinsMultiplier() != 1);
     _coinsText->SetText(FormatText(_coinsTextFormat, CoinsText()));
 }
 

@@ -201,6 +201,30 @@ TEST_F(LevelFlow, TheMenuMarksThePlayersPlaceAndShrinksALongLocation) {
     EXPECT_EQ(nextMarks[0]->Object().LocalScale().x, 1);
 }
 
+TEST_F(LevelFlow, TheWinScreenShowsTheMultiplierOfAnyFinishThatMultiplied) {
+    AddFile("Configs/Locations.asset", "type: CommonLocationsSettings\nlocationInfos: [{levelInfos: ["
+                                       "{name: Plain, levelPrefabAsset: Levels/Tutorial1}, "
+                                       "{name: Chest, type: Bonus, levelPrefabAsset: Levels/Tutorial2}, "
+                                       "{name: Boss, type: Boss, levelPrefabAsset: Levels/Tutorial3}]}]");
+    BootToMenu();
+    const struct {
+        int LevelIndex;
+        float Multiplier;
+        const char* Shown;  ///< Empty when the multiplier is hidden.
+    } cases[] = {{0, 1, ""}, {0, 2.5f, "Coins x2.5"}, {1, 1, ""}, {2, 3.9f, "Coins x3.9"}};
+    for (const auto& each : cases) {
+        StatisticsManager::Instance().CurrentLocationLevelIndex.Set(each.LevelIndex);
+        LevelsManager::Instance()->CreateLevel();
+        ReachResult(true, each.Multiplier);
+        const std::string shown = IsOnScreen("Multiplier") ? TextOf("Multiplier/Label") : "";
+        EXPECT_EQ(shown, each.Shown) << each.LevelIndex << " x" << each.Multiplier;
+        if (&each == &std::end(cases)[-1])
+            break;
+        TapObject("Next");
+        AwaitMenu();
+    }
+}
+
 TEST_F(LevelFlow, TheTransitionCallsBackOnceCoveredAndLeaves) {
     BootToMenu();
     int calls = 0;

@@ -213,7 +213,7 @@ TEST_F(Shop, ARandomUnlockCostsMoreEachTimeOnItsOwnPageOnly) {
     EXPECT_EQ(Hats().NotPurchasedSkins().size(), 2u);
 
     Touch("HairsShop");
-    EXPECT_EQ(TextOf("Hats/UnlockRandom/Label"), "Unlock random for 1000");
+    EXPECT_EQ(TextOf("Hats/UnlockRandom/Label"), "Unlock random\n1000");
     Touch("CloaksTab");
     Touch("Cloaks/UnlockRandom");
     EXPECT_EQ(Coins().Balance(), 250);
