@@ -29,9 +29,7 @@ void ResultScreenBase::Show() {
     _isFinishing = false;
     _reward = CurrentReward();
     _reward->SetRewardMultiplier(_currentLevel->CoinsMultiplier());
-    // A boss pays its bonus times the distance of its throw, and a plain finish or a chest times one, which says
-    // nothing.
-    _multiplierSwitcher.SwitchActivity(_currentLevel->CoinsMultiplier() != 1);
+    _multiplierSwitcher.SwitchActivity(_currentLevel->IsNormalLevel());
     _coinsText->SetText(FormatText(_coinsTextFormat, CoinsText()));
 }
 

@@ -46,7 +46,7 @@ private:
     Ref<Button> _nextButton;
     Ref<Text> _coinsText;
     std::string _coinsTextFormat = "+{0}";
-    GameObjectsSwitcher _multiplierSwitcher;  ///< On when the finish multiplied the coins.
+    GameObjectsSwitcher _multiplierSwitcher;  ///< On for normal levels only.
 
     Ref<LevelBase> _currentLevel;
     Ref<MainCurrencyRewardSO> _reward;

@@ -201,7 +201,7 @@ TEST_F(LevelFlow, TheMenuMarksThePlayersPlaceAndShrinksALongLocation) {
     EXPECT_EQ(nextMarks[0]->Object().LocalScale().x, 1);
 }
 
-TEST_F(LevelFlow, TheWinScreenShowsTheMultiplierOfAnyFinishThatMultiplied) {
+TEST_F(LevelFlow, TheWinScreenShowsTheMultiplierOfNormalLevelsOnly) {
     AddFile("Configs/Locations.asset", "type: CommonLocationsSettings\nlocationInfos: [{levelInfos: ["
                                        "{name: Plain, levelPrefabAsset: Levels/Tutorial1}, "
                                        "{name: Chest, type: Bonus, levelPrefabAsset: Levels/Tutorial2}, "
@@ -211,7 +211,7 @@ TEST_F(LevelFlow, TheWinScreenShowsTheMultiplierOfAnyFinishThatMultiplied) {
         int LevelIndex;
         float Multiplier;
         const char* Shown;  ///< Empty when the multiplier is hidden.
-    } cases[] = {{0, 1, ""}, {0, 2.5f, "Coins x2.5"}, {1, 1, ""}, {2, 3.9f, "Coins x3.9"}};
+    } cases[] = {{0, 1, "Coins x1.0"}, {0, 2.5f, "Coins x2.5"}, {1, 1, ""}, {2, 3.9f, ""}};
     for (const auto& each : cases) {
         StatisticsManager::Instance().CurrentLocationLevelIndex.Set(each.LevelIndex);
         LevelsManager::Instance()->CreateLevel();
