@@ -19,11 +19,12 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aBones;
 layout(location = 3) in vec4 aWeights;
 uniform mat4 uWorldToClip;
+uniform int uFirstFigure;
 uniform highp sampler2D uBones;
 out vec3 vColor;
 
 mat3x4 Bone(float share) {
-    ivec2 texel = ivec2(int(share * 255.0 + 0.5) * 3, gl_InstanceID);
+    ivec2 texel = ivec2(int(share * 255.0 + 0.5) * 3, uFirstFigure + gl_InstanceID);
     return mat3x4(texelFetch(uBones, texel, 0), texelFetch(uBones, texel + ivec2(1, 0), 0),
                   texelFetch(uBones, texel + ivec2(2, 0), 0));
 }
@@ -68,8 +69,8 @@ SkinnedMeshRenderer& BodyOf(const RunningCharacter& member) {
     return *member.Object().GetComponentInChildren<SkinnedMeshRenderer>();
 }
 
-/// The level at which the game draws most of the things that have this mesh.
-int CommonestLevel(const Mesh& mesh, const Camera& camera) {
+/// How many of the things that have this mesh the game draws at each of its levels.
+std::vector<int> FiguresAtEachLevel(const Mesh& mesh, const Camera& camera) {
     SceneBatcher scene;
     scene.Begin(camera.View());
     for (const Ref<Renderer>& renderer : EngineState<RenderWorld>().Renderers()) {
@@ -77,9 +78,12 @@ int CommonestLevel(const Mesh& mesh, const Camera& camera) {
             scene.Add(*renderer);
     }
     scene.Finish(Quality().Current());
-    return std::ranges::max(scene.Batches(), {},
-                            [&](const DrawBatch& batch) { return batch.State->Shape == &mesh ? batch.Count : 0; })
-        .Level;
+    std::vector<int> counts(mesh.Levels().size());
+    for (const DrawBatch& batch : scene.Batches()) {
+        if (batch.State->Shape == &mesh && batch.State->SubMesh == 0)
+            counts.at(batch.Level) += batch.Count;
+    }
+    return counts;
 }
 
 }  // namespace
@@ -93,9 +97,11 @@ public:
         const Camera& camera = *Camera::Main();
         _worldToClip = camera.View().WorldToClip;
         CrowdBase::Members members = CrowdRun::Crowd().CurrentCharacters();
-        std::ranges::sort(members, {}, [&](const auto& member) { return member->Object().Position().z; });
+        // Nearer figures get the finer levels, as in the game.
+        std::ranges::sort(members, {},
+                          [&](const auto& member) { return camera.View().DepthOf(member->Object().Position()); });
         const Mesh& mesh = *BodyOf(*members.front()).GetMesh();
-        SetShape(mesh.Levels()[CommonestLevel(mesh, camera)]);
+        SetShape(mesh, FiguresAtEachLevel(mesh, camera));
 
         _bones.clear();
         std::vector<Matrix4> skin;
@@ -126,22 +132,55 @@ public:
         glUseProgram(_program);
         glUniformMatrix4fv(glGetUniformLocation(_program, "uWorldToClip"), 1, GL_FALSE, &_worldToClip[0][0]);
         glBindVertexArray(_layout);
-        glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, _boneTexels.y);
+        for (const LevelDraw& draw : _draws) {
+            glUniform1i(glGetUniformLocation(_program, "uFirstFigure"), draw.FirstFigure);
+            glDrawElementsInstanced(GL_TRIANGLES, draw.IndexCount, GL_UNSIGNED_INT,
+                                    BufferOffset(draw.FirstIndex * sizeof(std::uint32_t)), draw.FigureCount);
+        }
         glFinish();
     }
 
-    int Triangles() const { return _indexCount / 3 * _boneTexels.y; }
+    int Triangles() const {
+        int triangles = 0;
+        for (const LevelDraw& draw : _draws)
+            triangles += draw.IndexCount / 3 * draw.FigureCount;
+        return triangles;
+    }
 
 private:
-    void SetShape(const MeshData& shape) {
+    /// One draw for each level that the game uses, of all sub-meshes at once.
+    struct LevelDraw {
+        int FirstIndex = 0;
+        int IndexCount = 0;
+        int FirstFigure = 0;
+        int FigureCount = 0;
+    };
+
+    void SetShape(const Mesh& mesh, const std::vector<int>& figuresAtEachLevel) {
+        std::vector<MeshVertex> vertices;
         std::vector<std::uint32_t> indices;
-        for (const std::vector<std::uint32_t>& subMesh : shape.SubMeshes)
-            indices.insert(indices.end(), subMesh.begin(), subMesh.end());
-        _indexCount = static_cast<int>(indices.size());
+        _draws.clear();
+        int figures = 0;
+        for (std::size_t level = 0; level < figuresAtEachLevel.size(); ++level) {
+            if (figuresAtEachLevel[level] == 0)
+                continue;
+            const MeshData& shape = mesh.Levels()[level];
+            const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+            LevelDraw& draw = _draws.emplace_back(LevelDraw{.FirstIndex = static_cast<int>(indices.size()),
+                                                            .FirstFigure = figures,
+                                                            .FigureCount = figuresAtEachLevel[level]});
+            for (const std::vector<std::uint32_t>& subMesh : shape.SubMeshes) {
+                for (const std::uint32_t index : subMesh)
+                    indices.push_back(firstVertex + index);
+            }
+            vertices.insert(vertices.end(), shape.Vertices.begin(), shape.Vertices.end());
+            draw.IndexCount = static_cast<int>(indices.size()) - draw.FirstIndex;
+            figures += draw.FigureCount;
+        }
 
         glBindVertexArray(_layout);
         FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
-        FillBuffer(GL_ARRAY_BUFFER, _vertices, shape.Vertices, GL_STATIC_DRAW);
+        FillBuffer(GL_ARRAY_BUFFER, _vertices, vertices, GL_STATIC_DRAW);
         FeedAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Position));
         FeedAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Normal));
         FeedAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Bones));
@@ -156,7 +195,7 @@ private:
     GlTexture _boneTexture;
 
     Matrix4 _worldToClip{1};
-    int _indexCount = 0;
+    std::vector<LevelDraw> _draws;
     std::vector<glm::mat3x4> _bones;
     Vector2Int _boneTexels;  ///< A row for each figure.
 };

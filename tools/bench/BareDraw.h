@@ -7,7 +7,7 @@
 namespace throng {
 
 /// A reference: the current crowd's figures and nothing else, in one instanced, skinned and plainly lit draw. They have
-/// the poses, the camera and the level of detail that the game gives them now. It needs a current OpenGL context.
+/// the poses, the camera and the levels of detail that the game gives them now. It needs a current OpenGL context.
 class BareDraw {
 public:
     explicit BareDraw(Vector2Int pixelSize);

@@ -177,11 +177,13 @@ void Benchmarks::MeasureDrawing() {
                     Median(whole, &Cost::Process), Median(bare, &Cost::Process), Median(whole, &Cost::Thread),
                     Median(bare, &Cost::Thread), Median(whole, &Cost::Wall), Median(bare, &Cost::Wall),
                     _renderer.Statistics().Triangles, bareDraw.Triangles()));
+    Shoot("drawing");
     Record("allocations_per_frame", Median(allocations),
            fmt::format("none in {} of {} frames", std::ranges::count(allocations, 0), allocations.size()));
 
     run.PutHatsOn();
     Draw();
+    Shoot("hats");
     Record("draw_calls", _renderer.Statistics().DrawCalls,
            fmt::format("with hats; {} triangles", _renderer.Statistics().Triangles));
     Record("peak_mb", PeakResidentMegabytes(), "resident, the graphics driver included");
@@ -208,6 +210,11 @@ void Benchmarks::Record(std::string name, double value, std::string_view detail)
     fmt::print("{:<22}{:>8.2f}  {}\n", name, value, detail);
     std::fflush(stdout);
     _figures.push_back({std::move(name), value});
+}
+
+void Benchmarks::Shoot(std::string_view name) {
+    if (!_effort.ShotFolder.empty())
+        _renderer.ReadPixels().SavePng(_effort.ShotFolder / fmt::format("{}.png", name));
 }
 
 void Benchmarks::Draw() {

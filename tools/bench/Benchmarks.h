@@ -3,6 +3,7 @@
 #include "engine/desktop/Window.h"
 #include "engine/render/FrameRenderer.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace throng {
 /// How long the benchmarks run.
 struct Effort {
     int Rounds = 5;
-    int Frames = 240;  ///< Of each stretch that is timed.
-    int Levels = 200;  ///< Played for the memory's growth.
+    int Frames = 240;                  ///< Of each stretch that is timed.
+    int Levels = 200;                  ///< Played for the memory's growth.
+    std::filesystem::path ShotFolder;  ///< Where the drawing group saves its timed frames, to compare the looks.
 };
 
 /// One result.
@@ -37,6 +39,7 @@ public:
 private:
     void Record(std::string name, double value, std::string_view detail);
     void Draw();
+    void Shoot(std::string_view name);
 
     Effort _effort;
     Window _window{{.IsOffscreen = true}};

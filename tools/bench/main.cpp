@@ -33,6 +33,8 @@ struct Options {
             ->check(CLI::Range(2, Effort().Frames));
         parser.add_option("--levels", Length.Levels, "The levels to play for the memory's growth")
             ->check(CLI::Range(1, 10'000));
+        parser.add_option("--shots", Length.ShotFolder, "The folder for pictures of the timed frames")
+            ->type_name("DIR");
     }
 };
 

@@ -15,7 +15,9 @@ constexpr int TexelsPerBone = std::tuple_size_v<PoseRows>;
 constexpr float WorldPictureSide = 256;
 /// A driver may settle on how to read a vertex array only after that has changed a few times.
 constexpr int RehearsedDraws = 6;
-constexpr int TrianglesPerFlush = 20'000;
+/// About half of a frame's triangles: each flush costs the driver's threads a pass over the whole frame, so one flush
+/// lets them start early for little of that.
+constexpr int TrianglesPerFlush = 60'000;
 
 void Configure(GLuint sampler, GLint minify, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
