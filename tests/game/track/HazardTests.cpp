@@ -22,7 +22,7 @@ struct Hazard {
     std::string Piece;
     Death Kind;
     bool HarmsBoosted = false;
-    std::string Keys = "";  ///< Overrides that keep a moving piece in the crowd's way.
+    std::string Keys{};  ///< Overrides that keep a moving piece in the crowd's way.
 };
 
 void PrintTo(const Hazard& hazard, std::ostream* out) {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Track, Hazards, testing::ValuesIn(AllHazards), testing:
 /// A piece with a safe way through, straight ahead.
 struct Passage {
     std::string Piece;
-    std::string Keys = "";
+    std::string Keys{};
 };
 
 void PrintTo(const Passage& passage, std::ostream* out) {
