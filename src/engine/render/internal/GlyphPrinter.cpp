@@ -125,16 +125,16 @@ void GlyphPrinter::Work(const std::stop_token& stop) {
         const std::size_t place = _next;
         _slots[place].At = Stage::Drawing;
         lock.unlock();
-        std::optional<DrawnGlyph> glyph;
+        DrawnGlyph glyph;
+        Stage outcome = Stage::Drawn;
         try {
             glyph = DrawGlyph(open.Face.get(), DrawnAhead[place], _boldness);
         } catch (const std::exception&) {
-            // Whoever needs it draws it.
+            outcome = Stage::Taken;  // Whoever needs it draws it.
         }
         lock.lock();
-        if (glyph)
-            _slots[place].Glyph = std::move(*glyph);
-        _slots[place].At = glyph ? Stage::Drawn : Stage::Waiting;
+        _slots[place].Glyph = std::move(glyph);
+        _slots[place].At = outcome;
         _drawn.notify_all();
     }
 }
