@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <array>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,15 +41,6 @@ constexpr float LargestShareOfDisplay = 0.92f;
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
-
-/// The first touch of each page of memory is slow enough to double the time of a frame in which a crowd grows or falls.
-/// So what the game will come to need is touched at the start, and then kept by the heap.
-void TouchMemory() {
-    constexpr std::size_t blockCount = 7;
-    constexpr std::size_t blockBytes = 15 << 20;
-    const std::vector blocks(blockCount, std::vector<std::byte>(blockBytes));
-    [[maybe_unused]] const void* volatile notOptimisedAway = blocks.data();
 }
 
 Vector2Int FittedToDisplay(Vector2Int size) {
@@ -85,9 +78,33 @@ bool HasFallenBackOnNoDisplay() {
 
 }  // namespace
 
+/// The first touch of each page of memory is slow enough to double the time of a frame in which a crowd grows or falls.
+/// So what the game will come to need is touched at the start, and then kept by the heap. The blocks come from this
+/// thread's heap, but another thread touches them, which took a tenth of a second of this one's.
+class Window::MemoryWarmer {
+public:
+    MemoryWarmer() {
+        KeepFreedMemory();
+        for (std::unique_ptr<std::byte[]>& block : _blocks)
+            block = std::make_unique_for_overwrite<std::byte[]>(BlockBytes);
+        _toucher = std::jthread([this] {
+            for (const std::unique_ptr<std::byte[]>& block : _blocks) {
+                volatile std::byte* bytes = block.get();
+                for (std::size_t page = 0; page < BlockBytes; page += PageBytes)
+                    bytes[page] = std::byte{0};
+            }
+        });
+    }
+
+private:
+    static constexpr std::size_t BlockBytes = 15 << 20;
+    static constexpr std::size_t PageBytes = 4096;
+
+    std::array<std::unique_ptr<std::byte[]>, 8> _blocks;
+    std::jthread _toucher;  ///< Last, so that it is done before the blocks go back to the heap.
+};
+
 Window::Video::Video(bool isOffscreen) {
-    KeepFreedMemory();
-    TouchMemory();
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // SDL turns signals into events, which nobody reads when there is no window to look at.
@@ -106,7 +123,9 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const WindowOptions& options)
+Window::Window(const WindowOptions& options) : Window(options, MemoryWarmer()) {}
+
+Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
     : _video(options.IsOffscreen),
       _window(OpenWindow(options), &SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext) {

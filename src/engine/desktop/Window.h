@@ -37,6 +37,11 @@ public:
     void Present(int vSyncCount);
 
 private:
+    class MemoryWarmer;
+
+    /// The warmer works beside the driver's start, and lives until the window is open.
+    Window(const WindowOptions& options, const MemoryWarmer& warmer);
+
     /// Keeps SDL's video running.
     struct Video {
         explicit Video(bool isOffscreen);

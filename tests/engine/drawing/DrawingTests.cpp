@@ -37,6 +37,8 @@ protected:
         AddFile("Eye.prefab", "components: {Camera: {clear: Color, backgroundColor: '#0000ff'}}");
         AddFile("Box.prefab", "components: {MeshRenderer: {mesh: 'Models/Cube#Cube', material: {shading: Unlit}}}");
         AddFile("Flag.svg", R"(<svg width="4" height="4"><rect width="2" height="2" fill="#ff0000"/></svg>)");
+        AddFile("Halves.svg", R"(<svg width="64" height="32"><rect width="32" height="32" fill="#ff0000"/>
+            <rect x="32" width="32" height="32" fill="#00ff00"/></svg>)");
         Boot();
         Eye = Spawn<Camera>("Eye");
     }
@@ -154,6 +156,18 @@ TEST_F(DrawingTest, MasksAndScissorsHide) {
     EXPECT_THAT(OnScreen({900, 1500}), Shows(Blue));
     EXPECT_THAT(OnScreen({200, 700}), Shows(Blue));
     EXPECT_THAT(OnScreen({200, 300}), Shows(Green));
+}
+
+TEST_F(DrawingTest, APictureFarSmallerThanItIsShowsItsMean) {
+    // The larger copy, of 60 by 30 pixels, has it rasterised at its own size. The smaller one covers a pixel.
+    OnScreenOverlay([](OverlayList& list) {
+        AddRect(list, {{0, 0}, {720, 360}}, Color::White(), Assets().Load<Sprite>("Halves").Get());
+        AddRect(list, {{540, 1200}, {552, 1212}}, Color::White(), Assets().Load<Sprite>("Halves").Get());
+    });
+    Draw();
+    EXPECT_THAT(OnScreen({180, 180}), Shows(Red));
+    EXPECT_THAT(OnScreen({540, 180}), Shows(Green));
+    EXPECT_THAT(OnScreen({546, 1206}), Shows(Color{0.5f, 0.5f, 0}));
 }
 
 TEST_F(DrawingTest, AModelInAnOverlayLiesBetweenItsShapesWithNoCameraAtAll) {

@@ -1,5 +1,6 @@
 #include "engine/render/internal/GpuCache.h"
 
+#include "engine/render/internal/Mipmaps.h"
 #include "engine/render/internal/Shaders.h"
 #include "engine/scene/Guard.h"
 
@@ -35,8 +36,16 @@ void Upload(const Bitmap& bitmap) {
             to[x + 3] = from[x + 3];
         }
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The driver could make the smaller levels, but a software one first compiles a shader on this thread for each
+    // shape of picture, which cost 0.1 s each at the start.
+    Vector2Int size = bitmap.Size;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        if (size == Vector2Int(1))
+            break;
+        texels = HalveTexels(texels, size);
+        size = glm::max(size / 2, 1);
+    }
 }
 
 /// Goes up in half octaves, so that a picture that grows is not rasterised in every frame.

@@ -17,6 +17,9 @@ ShaderRehearsal::ShaderRehearsal() : _pictures{Blank(8, 8), Blank(6, 6), Blank(8
 }
 
 void ShaderRehearsal::Continue(Painter& painter) {
+    // Opening the font starts drawing its usual glyphs on other threads, which the first words then find ready.
+    if (_next == 0)
+        DefaultFont();
     if (_next < _worldCases.size()) {
         WorldCase next = _worldCases[_next++];
         // These belong to the engine, which the list may outlive.

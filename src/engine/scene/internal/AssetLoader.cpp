@@ -132,7 +132,7 @@ Asset& AssetLoader::ReadAsset(const DataNode& body, const std::type_info& defaul
     });
 }
 
-DataNode AssetLoader::WithInheritedFields(DataNode body, int depth) const {
+DataNode AssetLoader::WithInheritedFields(DataNode body, int depth) {
     const DataNode* base = body.IsMap() ? body.Find("extends") : nullptr;
     if (!base)
         return body;
@@ -141,7 +141,10 @@ DataNode AssetLoader::WithInheritedFields(DataNode body, int depth) const {
         base->Fail("an asset can extend only an .asset file");
     if (depth > LongestExtendsChain)
         base->Fail("an asset cannot extend itself");
-    DataNode values = WithInheritedFields(ReadYamlFile(file), depth + 1);
+    auto parsed = _bases.find(file);
+    if (parsed == _bases.end())
+        parsed = _bases.emplace(file, ReadYamlFile(file)).first;
+    DataNode values = WithInheritedFields(parsed->second, depth + 1);
     body.Remove("extends");
     values.MergeKeys(body);
     return values;

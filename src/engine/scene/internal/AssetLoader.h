@@ -34,7 +34,7 @@ private:
     Asset& LoadTemplate(const std::string& name, const DataNode& where);
     Asset& LoadInline(const DataNode& body, const RefTarget& target);
     Asset& ReadAsset(const DataNode& body, const std::type_info& defaultType, const std::string& name);
-    DataNode WithInheritedFields(DataNode body, int depth) const;
+    DataNode WithInheritedFields(DataNode body, int depth);
     DataNode ObjectsOf(const std::string& name, const DataNode& where);
     void Import(const std::string& name, const std::filesystem::path& file);
     /// Fills in an asset that is already findable, and drops it again if that fails.
@@ -46,6 +46,8 @@ private:
     std::vector<std::unique_ptr<Asset>> _assets;
     std::map<std::string, Ref<Asset>, std::less<>> _byName;
     std::map<std::string, DataNode> _importedObjects;
+    /// The files that others extend, as read: many materials extend one.
+    std::map<std::filesystem::path, DataNode> _bases;
 };
 
 }  // namespace throng
