@@ -164,6 +164,9 @@ private:
     mutable Matrix4 _localToWorld{1};
     mutable Quaternion _worldRotation;
     mutable bool _isPoseStale = true;  ///< When set, it is set in all descendants too.
+    /// Whether a child may have worked out its pose since the children were last marked stale. Without one, marking
+    /// this object stale need not visit its children, which costs a cache miss apiece in a large crowd.
+    mutable bool _mayHaveFreshChild = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isEnding = false;
