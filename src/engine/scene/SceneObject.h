@@ -158,17 +158,22 @@ private:
     void MarkPoseStale();
     void RefreshPose() const;
 
-    Vector3 _localPosition;
-    Quaternion _localRotation;
-    Vector3 _localScale{1};
-    mutable Matrix4 _localToWorld{1};
-    mutable Quaternion _worldRotation;
+    // A crowd's bones are posed every frame, and their objects lie far apart in memory. What a change of pose reads and
+    // writes comes first, so that it mostly shares a cache line with the local rotation and position.
     mutable bool _isPoseStale = true;  ///< When set, it is set in all descendants too.
+    /// Whether a child may have worked out its pose since the children were last marked stale. Without one, marking
+    /// this object stale need not visit its children, which costs a cache miss apiece in a large crowd.
+    mutable bool _mayHaveFreshChild = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isEnding = false;
     int _poseWatchers = 0;
+    Quaternion _localRotation;
+    Vector3 _localPosition;
+    Vector3 _localScale{1};
     int _layer = 0;
+    mutable Matrix4 _localToWorld{1};
+    mutable Quaternion _worldRotation;
 
     SceneObject* _parent = nullptr;
     Scene* _sceneOfRoot = nullptr;  ///< Set only in the hidden object that holds a scene's root objects.

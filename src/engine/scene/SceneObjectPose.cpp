@@ -77,6 +77,8 @@ void SceneObject::MarkPoseStale() {
                 component->OnPoseChanged();
         }
     }
+    if (!std::exchange(_mayHaveFreshChild, false))
+        return;
     for (const auto& child : _children)
         child->MarkPoseStale();
 }
@@ -87,6 +89,7 @@ void SceneObject::RefreshPose() const {
     if (_parent) {
         _localToWorld = _parent->LocalToWorld() * _localToWorld;
         _worldRotation = _parent->_worldRotation * _localRotation;
+        _parent->_mayHaveFreshChild = true;
     }
     _isPoseStale = false;
 }

@@ -158,6 +158,29 @@ TEST_F(LifeCycle, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+TEST_F(LifeCycle, AMoveReachesEveryDescendantWhicheverWereReadSince) {
+    // Root > Arm > Hand, and Root > Leg. Each string lists what is read between two moves of the root.
+    for (const std::string_view reads : {"", "H", "L", "HL", "A", "AL", "LH"}) {
+        const Ref<SceneObject> root = CreateObject("Root");
+        const Ref<SceneObject> arm = CreateObject("Arm", root);
+        const Ref<SceneObject> hand = CreateObject("Hand", arm);
+        const Ref<SceneObject> leg = CreateObject("Leg", root);
+        arm->SetLocalPosition({1, 0, 0});
+        hand->SetLocalPosition({0, 1, 0});
+        leg->SetLocalPosition({0, 0, 1});
+        for (float x = 1; x <= 3; ++x) {
+            root->SetPosition({x, 0, 0});
+            for (const char read : reads)
+                (read == 'H' ? hand : read == 'L' ? leg : arm)->Position();
+        }
+        root->SetPosition({10, 0, 0});
+        EXPECT_EQ(arm->Position(), Vector3(11, 0, 0)) << reads;
+        EXPECT_EQ(hand->Position(), Vector3(11, 1, 0)) << reads;
+        EXPECT_EQ(leg->Position(), Vector3(10, 0, 1)) << reads;
+        DestroyImmediate(root);
+    }
+}
+
 }  // namespace
 
 }  // namespace throng

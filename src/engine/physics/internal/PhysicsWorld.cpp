@@ -170,6 +170,7 @@ void PhysicsWorld::RemoveActor(Actor& actor) {
             link->Disconnect();
     }
     actor.LeaveWorld();
+    std::erase(_ragdollBones, &actor);
     _actors.erase(std::ranges::find(_actors, &actor, &std::unique_ptr<Actor>::get));
 }
 
@@ -180,6 +181,11 @@ void PhysicsWorld::SortActors() {
             ++actor->Depth;
     }
     std::ranges::sort(_actors, {}, &Actor::Depth);
+    _ragdollBones.clear();
+    for (const auto& actor : _actors) {
+        if (actor->IsRagdollBone())
+            _ragdollBones.push_back(actor.get());
+    }
     _areActorsSorted = true;
 }
 
@@ -220,10 +226,8 @@ void PhysicsWorld::ShowRagdolls() {
     if (!_areActorsSorted)
         SortActors();
     const float fraction = Time::StepFraction();
-    for (const auto& actor : _actors) {
-        if (actor->IsRagdollBone())
-            actor->Show(fraction);
-    }
+    for (Actor* bone : _ragdollBones)
+        bone->Show(fraction);
 }
 
 }  // namespace throng

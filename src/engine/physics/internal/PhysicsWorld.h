@@ -63,6 +63,9 @@ private:
     std::uint32_t _lastSerial = 0;
 
     std::vector<std::unique_ptr<Actor>> _actors;  ///< Parents first, since posing one moves what is below it.
+    /// The actors of ragdoll bones, in the same order. A crowd has thousands of actors and few ragdolls, and looking
+    /// at each actor after the animation would cost a cache miss apiece.
+    std::vector<Actor*> _ragdollBones;
     bool _areActorsSorted = true;
     std::vector<std::unique_ptr<JointLink>> _links;
 };
