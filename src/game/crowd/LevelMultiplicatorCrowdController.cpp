@@ -46,6 +46,7 @@ void LevelMultiplicatorCrowdController::Describe(Fields& fields) {
     fields("characterPrefab", _characterPrefab);
     fields("crowdSpawnRoot", _crowdSpawnRoot);
     DescribeCount(fields, "startCharacterCount", _startCharacterCount);
+    DescribeCount(fields, "mostMembers", _mostMembers);
     fields("characterSpawnScale", _characterSpawnScale);
     fields("maxGateSpawnEffectsAtGate", _maxGateSpawnEffectsAtGate);
     _formation.Describe(fields);
@@ -130,9 +131,14 @@ Ref<RunningCharacter> LevelMultiplicatorCrowdController::NearestMember(Vector3 p
     });
 }
 
+int LevelMultiplicatorCrowdController::RoomFor(int count) const {
+    return std::clamp(count, 0, std::max(_mostMembers - MemberCount(), 0));
+}
+
 void LevelMultiplicatorCrowdController::AddCharactersCountFromGate(int count, float finalScale, bool shouldShowEffect) {
     if (_currentCharacters.empty())
         return;
+    count = RoomFor(count);
     // The newcomers join only when all are made, so that each comes out of someone who was there before.
     Members newcomers;
     for (int i = 0; i < count; ++i) {
@@ -154,6 +160,7 @@ void LevelMultiplicatorCrowdController::AddCharactersCountFromDivide(int count, 
                                                                      float finalScale) {
     if (_currentCharacters.empty())
         return;
+    count = RoomFor(count);
     for (int i = 0; i < count; ++i) {
         const Ref<RunningCharacter> newcomer = SpawnCharacter(*_level->SpawnObjectsRoot(), finalScale);
         newcomer->DivideSpawnEffect(finalScale, *_currentCharacters.front(), jumpHeight, jumpTime);

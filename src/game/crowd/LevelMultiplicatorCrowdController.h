@@ -50,6 +50,8 @@ private:
     bool IsBlocked(Vector3 position, Vector3 direction) const;
 
     void StockMembers() const;
+    /// Up to the most members: a wild gate would otherwise bring the game to a halt.
+    int RoomFor(int count) const;
     Ref<RunningCharacter> SpawnCharacter(SceneObject& parent, float finalScale);
     Ref<RunningCharacter> NearestMember(Vector3 point) const;
     void OnCharacterKilled(RunningCharacter& character) override;
@@ -68,6 +70,8 @@ private:
     Ref<RunningCharacter> _characterPrefab;
     Ref<SceneObject> _crowdSpawnRoot;
     int _startCharacterCount = 1;
+    /// Beyond the formation's slots, members join without a place of their own, and the frames slow down.
+    int _mostMembers = 1000;
     float _characterSpawnScale = 1;
     int _maxGateSpawnEffectsAtGate = 5;
 

@@ -8,6 +8,7 @@ namespace throng {
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -127,6 +128,33 @@ TEST_F(RendererTest, ADamagedFileIsAnErrorThatNamesIt) {
     for (const std::string& file : files) {
         EXPECT_FALSE(Assets().Load<Asset>(std::filesystem::path(file).stem().string()));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file)));
+    }
+}
+
+/// A model file of one JSON chunk and no buffers.
+std::string Glb(std::string json) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](std::size_t value) {
+        std::string bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<char>(value >> (8 * i));
+        return bytes;
+    };
+    return "glTF" + word(2) + word(20 + json.size()) + word(json.size()) + "JSON" + json;
+}
+
+TEST_F(RendererTest, AModelWhosePoseOverflowsAFloatIsAnErrorThatNamesIt) {
+    const std::map<std::string, std::string_view> poses{{"Turned", R"("rotation": [0, 0, 3e38, 1])"},
+                                                        {"Stretched", R"("scale": [1e300, 1, 1])"}};
+    for (const auto& [name, pose] : poses) {
+        AddFile(name + ".glb", Glb(fmt::format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}],
+                                                  "nodes": [{{"name": "Arm", {}}}]}})",
+                                               pose)));
+    }
+    Boot();
+    for (const auto& [name, pose] : poses) {
+        EXPECT_FALSE(Assets().Load<Asset>(name));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name + ".glb"), HasSubstr("'Arm'")))) << pose;
     }
 }
 

@@ -183,6 +183,19 @@ TEST_F(Gates, EachKindChangesTheCrowdOnceAndTakesItsPairAlong) {
     }
 }
 
+TEST_F(Gates, StopAddingAtTheMostMembers) {
+    BootTrack("- {name: Huge, template: Track/GateRow, position: [0, 0, 6], "
+              "set: {Left/Gate: {count: 2000, isMultiply: true}, Right/Gate: {count: 2000, isMultiply: true}}}\n"
+              "- {name: More, template: Track/GateRow, position: [0, 0, 13], "
+              "set: {Left/Gate: {count: 9}, Right/Gate: {count: 9}}}");
+    StartRunning();
+    for (const char* row : {"Huge", "More"}) {
+        ASSERT_TRUE(RunUntil([&] { return !FindObject(row)->Find("Left")->IsActive(); }));
+        EXPECT_EQ(Crowd().MemberCount(), 1000) << row;
+    }
+    EXPECT_THAT(TakeErrors(), testing::Each("Positions was end"));
+}
+
 TEST_F(Gates, DividingByZeroIsReportedAndHarmless) {
     BootTrack("- {template: Track/Gate, position: [0, 0, 5], "
               "components: {Gate: {count: 0, isMultiply: true, isPositive: false}}}");

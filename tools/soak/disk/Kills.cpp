@@ -142,7 +142,10 @@ private:
         const DiaryEntry last = recent.back();
         std::erase_if(recent, [&](const DiaryEntry& entry) { return entry.Frame < last.Frame - FramesAtRisk; });
 
-        _saved = Progress::LoadedFrom(_saves);
+        const Progress before = std::exchange(_saved, Progress::LoadedFrom(_saves));
+        // Shows that the check had something to check.
+        if (_saved.Figures != before.Figures)
+            _trial.Count("kills after which the saves had moved on");
         for (std::size_t i = 0; i < Progress::Names.size(); ++i) {
             const auto matches = [&](const DiaryEntry& entry) { return entry.Had.Figures[i] == _saved.Figures[i]; };
             Expect(std::ranges::any_of(recent, matches), "{}: {} at the kill, in frame {}, but {} after it",

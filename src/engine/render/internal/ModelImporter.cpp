@@ -35,6 +35,12 @@ Matrix4 LocalPoseOf(const tinygltf::Node& node) {
     return MirrorX(ComposeMatrix(vectorOr(node.translation, 0), rotation, vectorOr(node.scale, 1)));
 }
 
+/// A number too large for a float would otherwise reach the objects as NaN, where no error could name this file.
+bool IsFinite(const Matrix4& pose) {
+    const float* numbers = glm::value_ptr(pose);
+    return std::all_of(numbers, numbers + 16, [](float number) { return std::isfinite(number); });
+}
+
 void WritePose(const Matrix4& pose, DataNode& object) {
     const float handedness = glm::determinant(pose) < 0 ? -1 : 1;
     const Vector3 scale(glm::length(pose[0]) * handedness, glm::length(pose[1]), glm::length(pose[2]));
@@ -178,7 +184,11 @@ private:
             const tinygltf::Node& node = _model.nodes[index];
             DataNode object = DataNode::Map();
             object.Set("name", NodeName(index));
-            WritePose(LocalPoseOf(node), object);
+            const Matrix4 pose = LocalPoseOf(node);
+            if (!IsFinite(pose))
+                throw std::runtime_error(
+                    fmt::format("the node '{}' has a position, rotation or scale out of range", NodeName(index)));
+            WritePose(pose, object);
             if (node.mesh >= 0)
                 object.Set("components", ComponentsOf(index));
             object.Set("children", ObjectsOf(node.children));
