@@ -52,27 +52,20 @@ protected:
     struct Outcome {
         Attempt First;
         std::string Hash;
-        float FastestSlide = 0;  ///< In screen widths a second.
     };
 
     PlayerTest() {
         WriteFile(Assets.Path() / "Configs/Locations.asset", Locations);
         WriteFile(Assets.Path() / "Levels/Traps.prefab", Traps);
         WriteFile(Assets.Path() / "Levels/Cannon.prefab", ShortLevel("Levels/CannonLevel", 3));
-        WriteFile(Assets.Path() / "Levels/Boxing.prefab", ShortLevel("Levels/BoxingLevel", 50));
+        WriteFile(Assets.Path() / "Levels/Boxing.prefab", ShortLevel("Levels/BoxingLevel", 120));
     }
 
     Outcome Play(PlayerKind kind, std::string level, std::filesystem::path shots = {}) {
         Session session({.Launch = {.Scene = Scene}, .ExtraAssets = {Assets.Path()}, .ShotFolder = shots});
         Playthrough playthrough(session, {.Kind = kind, .FirstLevel = std::move(level)});
-        float fastest = 0;
-        while (!playthrough.IsOver()) {
-            playthrough.Step();
-            if (const Touch* touch = session.GetDevice().Touch().Primary())
-                fastest = std::max(fastest, glm::length(touch->Delta));
-        }
-        return {playthrough.Attempts().front(), playthrough.StateHash(),
-                fastest / session.GetDevice().Screen().Size.x / Session::FrameSeconds};
+        playthrough.Play();
+        return {playthrough.Attempts().front(), playthrough.StateHash()};
     }
 
     std::string Scene = "Scenes/Main";
@@ -84,7 +77,9 @@ TEST_F(PlayerTest, TheGoodPlayerKeepsItsCrowdAtAThumbsSpeedAndTheBadOneLoses) {
     EXPECT_TRUE(good.First.IsWin);
     EXPECT_EQ(good.First.PeakCrowd, 12);
     EXPECT_GE(good.First.Finishers, 11);
-    EXPECT_LE(good.FastestSlide, 2.001f);
+    // It must steer to win, and a thumb slides two screen widths a second at most.
+    EXPECT_GT(good.First.PeakFingerSpeed, 0.5f);
+    EXPECT_LE(good.First.PeakFingerSpeed, 2.001f);
 
     EXPECT_FALSE(Play(PlayerKind::Bad, "Traps").First.IsWin);
 }
@@ -132,10 +127,11 @@ TEST(Report, HoldsTheKeysThatScriptsRead) {
                           .PeakCrowd = 9,
                           .Multiplier = 1.1f,
                           .Coins = 55,
-                          .Seconds = 30.5f};
+                          .Seconds = 30.5f,
+                          .PeakFingerSpeed = 1.25f};
     EXPECT_EQ(nlohmann::json::parse(ReportJson({&attempt, 1}, 2, "ab")), nlohmann::json::parse(R"({
         "levels": [{"name": "A", "finish": "chest", "result": "win", "peak_crowd": 9, "multiplier": 1.1, "coins": 55,
-                    "seconds": 30.5}],
+                    "seconds": 30.5, "peak_finger_speed": 1.25}],
         "errors": 2, "state_hash": "ab"})"));
 }
 

@@ -176,6 +176,7 @@ TEST_F(Finishes, ACrowdThatCrossesTheLineInMidJumpComesDownAndWins) {
 }
 
 TEST_F(Finishes, MoreFinishersThrowTheBossToAHigherMultiplierWhichIsPaid) {
+    SetBoss(66, 2);
     BootFinish("Boxing");
     const float few = Win(45);
     ReplaceLevel();

@@ -1,6 +1,7 @@
 #include "playtest/player/Playthrough.h"
 
 #include "engine/base/Text.h"
+#include "engine/device/Device.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/levels/CommonLevelsManager.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
@@ -45,6 +46,12 @@ std::string FinishKind(const LevelBase& level) {
     if (finish.As<FinishCannonController>())
         return "cannon";
     return finish.As<ChestFinishController>() ? "chest" : "plain";
+}
+
+/// Of the first finger in this frame, in screen widths a second.
+float FingerSpeed() {
+    const Touch* touch = CurrentDevice().Touch().Primary();
+    return touch ? glm::length(touch->Delta) / CurrentDevice().Screen().Size.x / Session::FrameSeconds : 0;
 }
 
 float CrowdZ(const LevelBase& level) {
@@ -124,6 +131,8 @@ void Playthrough::AfterFrame() {
         FollowLevel(*level);
         TakePictures(*level);
     }
+    if (_attempt)
+        _attempt->PeakFingerSpeed = std::max(_attempt->PeakFingerSpeed, FingerSpeed());
     HashFrame(level);
     CheckForStall(level);
 }

@@ -16,7 +16,8 @@ struct Attempt {
     float Coins = 0;    ///< All that came in between its first touch and the next menu.
     float Seconds = 0;  ///< From the first touch to the finish line, or to the last death.
     float FinishSeconds = 0;
-    float Distance = 0;  ///< How far along the track the crowd came.
+    float Distance = 0;         ///< How far along the track the crowd came.
+    float PeakFingerSpeed = 0;  ///< In screen widths a second, on the glass, up to the next level.
 };
 
 /// One line, for people.
