@@ -91,7 +91,6 @@ public:
     /// Grows one axis by the tween's value.
     void ChangeScale(const TweenInfo& tweenInfo, VectorAxis axis);
     Vector3 TargetScale() const { return _targetScale; }
-    void SetTargetScale(Vector3 scale) { _targetScale = scale; }
 
     void PlayStarEffect();
     void StopStarEffect();

@@ -54,7 +54,6 @@ public:
     Vector3 CurrentVelocity() const;
 
     bool ShouldLookForward() const { return _shouldLookForward; }
-    void SetShouldLookForward(bool shouldLook) { _shouldLookForward = shouldLook; }
     /// Its offset in the crowd's formation.
     Vector3 PositionOfCenter() const { return _positionOfCenter; }
     void SetPositionOfCenter(Vector3 offset) { _positionOfCenter = offset; }

@@ -83,7 +83,6 @@ public:
     int CharactersCount() const;
     int FinishedCharactersCount() const { return _finishedCharactersCount; }
 
-    const LocalLevelInfo& GetLocalLevelInfo() const { return _localLevelInfo; }
     Ref<CrowdBase> CrowdController() const { return _crowdController; }
     Ref<FinishControllerBase> FinishController() const { return _localLevelInfo.FinishControllerBase; }
     Ref<FinishTrigger> GetFinishTrigger() const { return _finishTriger; }

@@ -32,7 +32,6 @@ public:
 
     CharacterTeam Team() const { return _team; }
     void SetTeam(CharacterTeam team) { _team = team; }
-    Ref<CharacterSkinController> GetCharacterSkinController() const { return _characterSkinController; }
 
 private:
     void ApplySkinInfo(Ref<SkinInfo> info);

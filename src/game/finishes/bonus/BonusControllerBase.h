@@ -24,7 +24,6 @@ public:
 
     /// The value of the last marker reached.
     float CurrentBonus() const { return _currentBonus; }
-    void SetCurrentBonus(float bonus) { _currentBonus = bonus; }
     float ChunkSize() const;
     Ref<SceneObject> BonusesRoot() const { return _bonusesRoot; }
     const std::vector<Ref<BonusTarget>>& CreatedBonuses() const { return _createdBonuses; }

@@ -24,9 +24,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The middle of the gap.
-    Ref<SceneObject> MovingPoint() const { return _movingPoint; }
-
 private:
     void Begin() override;
     void End() override { _currentTweener.Kill(); }
