@@ -21,6 +21,7 @@ public:
 private:
     void Pause();
     void UseSecondFinger();
+    void ClaimTwice();
     void ChangeAds();
     void WatchVideo();
 
@@ -28,6 +29,7 @@ private:
     SimulatedDevice& _device;
     Vector2 _fingerPosition;
     int _fingerFramesLeft = 0;
+    int _claimFramesLeft = 0;
     int _watchFramesLeft = 0;
 };
 
