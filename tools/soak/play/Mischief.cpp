@@ -24,7 +24,8 @@ constexpr float WatchChance = 0.8f;
 constexpr int VideoFrames = 190;
 constexpr int SecondFinger = 1;
 constexpr int ClaimingFinger = 2;
-constexpr int DoubleTapFrames = 4;
+constexpr int SecondClaimingFinger = 3;
+constexpr int DoubleTapFrames = 3;
 /// The result screens' buttons that pay the result: on, with or without a video.
 constexpr std::string_view ClaimingNames[] = {"Next", "Multiply", "Retry"};
 constexpr int LongestTouchFrames = 40;
@@ -74,8 +75,13 @@ void Mischief::UseSecondFinger() {
     }
 }
 
-/// A hasty double tap on the result's buttons: the same one twice, or two in a row. The game takes one finger only.
+/// A hasty double tap on the result's buttons: the same one twice, or two in a row. The game takes one finger at a
+/// time, so the second comes down in the frame that the first lifts, the soonest it can.
 void Mischief::ClaimTwice() {
+    if (_secondClaim) {
+        _device.Touch().Press(SecondClaimingFinger, *_secondClaim);
+        _device.Touch().Release(SecondClaimingFinger, *std::exchange(_secondClaim, std::nullopt));
+    }
     if (_claimFramesLeft > 0) {
         --_claimFramesLeft;
         return;
@@ -88,12 +94,11 @@ void Mischief::ClaimTwice() {
     if (claims.empty() || !_trial.Chance(ClaimTwiceChance))
         return;
     _trial.Count("results claimed twice");
-    // The screen spreads these over four frames: each report of a finger waits for the frame after the last.
-    for (int tap = 0; tap < 2; ++tap) {
-        const Vector2 point = _trial.Pick(claims).TouchPoint;
-        _device.Touch().Press(ClaimingFinger, point);
-        _device.Touch().Release(ClaimingFinger, point);
-    }
+    // Each report waits for the frame after its finger's last, so this one lifts in the next frame.
+    const Vector2 first = _trial.Pick(claims).TouchPoint;
+    _device.Touch().Press(ClaimingFinger, first);
+    _device.Touch().Release(ClaimingFinger, first);
+    _secondClaim = _trial.Pick(claims).TouchPoint;
     _claimFramesLeft = DoubleTapFrames;
 }
 

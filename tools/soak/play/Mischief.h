@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Tracked.h"
 
+#include <optional>
+
 namespace throng {
 
 class SimulatedDevice;
@@ -30,6 +32,7 @@ private:
     Vector2 _fingerPosition;
     int _fingerFramesLeft = 0;
     int _claimFramesLeft = 0;
+    std::optional<Vector2> _secondClaim;
     int _watchFramesLeft = 0;
 };
 
