@@ -6,6 +6,8 @@
 #include "sdk/ads/LocalMediationSdk.h"
 #include "soak/Trial.h"
 
+#include <algorithm>
+
 namespace throng {
 
 namespace {
@@ -15,10 +17,17 @@ constexpr float PauseChance = 0.001f;
 constexpr float SecondFingerChance = 0.01f;
 constexpr float OddFrameChance = 0.004f;
 constexpr float AdChangeChance = 0.001f;
+/// While a result can be claimed, which takes the random player a few frames.
+constexpr float ClaimTwiceChance = 0.1f;
 
 constexpr float WatchChance = 0.8f;
 constexpr int VideoFrames = 190;
 constexpr int SecondFinger = 1;
+constexpr int ClaimingFinger = 2;
+constexpr int SecondClaimingFinger = 3;
+constexpr int DoubleTapFrames = 3;
+/// The result screens' buttons that pay the result: on, with or without a video.
+constexpr std::string_view ClaimingNames[] = {"Next", "Multiply", "Retry"};
 constexpr int LongestTouchFrames = 40;
 constexpr float LargestFingerStep = 60;
 constexpr float OddFrameSeconds[] = {0, 0.05f, 0.1f, 0.25f, 0.5f, 1, 3, 30};
@@ -34,6 +43,7 @@ float Mischief::Strike() {
     if (_trial.Chance(AdChangeChance))
         ChangeAds();
     UseSecondFinger();
+    ClaimTwice();
     if (!_trial.Chance(OddFrameChance))
         return Session::FrameSeconds;
     _trial.Count("long or empty frames");
@@ -63,6 +73,33 @@ void Mischief::UseSecondFinger() {
         _fingerFramesLeft = _trial.Chance(0.5f) ? 1 : dice.Range(1, LongestTouchFrames);
         _device.Touch().Press(SecondFinger, _fingerPosition);
     }
+}
+
+/// A hasty double tap on the result's buttons: the same one twice, or two in a row. The game takes one finger at a
+/// time, so the second comes down in the frame that the first lifts, the soonest it can.
+void Mischief::ClaimTwice() {
+    if (_secondClaim) {
+        _device.Touch().Press(SecondClaimingFinger, *_secondClaim);
+        _device.Touch().Release(SecondClaimingFinger, *std::exchange(_secondClaim, std::nullopt));
+    }
+    if (_claimFramesLeft > 0) {
+        --_claimFramesLeft;
+        return;
+    }
+    std::vector<Control> claims = ReachableControls();
+    std::erase_if(claims, [](const Control& control) {
+        return std::ranges::none_of(ClaimingNames,
+                                    [&](std::string_view name) { return control.Name.starts_with(name); });
+    });
+    if (claims.empty() || !_trial.Chance(ClaimTwiceChance))
+        return;
+    _trial.Count("results claimed twice");
+    // Each report waits for the frame after its finger's last, so this one lifts in the next frame.
+    const Vector2 first = _trial.Pick(claims).TouchPoint;
+    _device.Touch().Press(ClaimingFinger, first);
+    _device.Touch().Release(ClaimingFinger, first);
+    _secondClaim = _trial.Pick(claims).TouchPoint;
+    _claimFramesLeft = DoubleTapFrames;
 }
 
 void Mischief::ChangeAds() {

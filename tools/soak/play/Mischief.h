@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Tracked.h"
 
+#include <optional>
+
 namespace throng {
 
 class SimulatedDevice;
@@ -21,6 +23,7 @@ public:
 private:
     void Pause();
     void UseSecondFinger();
+    void ClaimTwice();
     void ChangeAds();
     void WatchVideo();
 
@@ -28,6 +31,8 @@ private:
     SimulatedDevice& _device;
     Vector2 _fingerPosition;
     int _fingerFramesLeft = 0;
+    int _claimFramesLeft = 0;
+    std::optional<Vector2> _secondClaim;
     int _watchFramesLeft = 0;
 };
 
