@@ -16,9 +16,14 @@ class LossFeedback {
 public:
     /// The keys are the crowd's own.
     void Describe(Fields& fields);
-    void Count() { ++_pending, _quietTime = 0; }
+    /// One member lost.
+    void Count() {
+        ++_pending;
+        _quietTime = 0;
+    }
     /// Shows the losses gathered once the pause has passed.
     void Update(CrowdCounter& counter, float deltaTime);
+    /// Forgets the losses not shown yet.
     void Stop() { _pending = 0; }
 
 private:
