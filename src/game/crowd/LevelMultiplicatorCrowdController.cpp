@@ -169,12 +169,14 @@ void LevelMultiplicatorCrowdController::AddCharactersCountFromDivide(int count, 
 }
 
 void LevelMultiplicatorCrowdController::RemoveCharacters(int count, bool shouldShowEffect) {
+    const bool wasLossShown = std::exchange(_isLossShown, true);
     for (int i = 0; i < count && !_currentCharacters.empty(); ++i) {
         const Ref<RunningCharacter> member = _currentCharacters.back();
         if (i < _maxGateSpawnEffectsAtGate)
             member->GateUnrecruitEffect();
         member->GetHealthComponent()->ForceKill(CharacterKillType::Disappeared);
     }
+    _isLossShown = wasLossShown;
     if (shouldShowEffect)
         _crowdCounter->ShowChangeCrowdCountEffect(-count);
 }

@@ -1,5 +1,6 @@
 #include "game/crowd/SteeredCrowd.h"
 
+#include "engine/scene/Time.h"
 #include "framework/camera/CameraController.h"
 #include "framework/core/math/VectorUtills.h"
 #include "framework/core/time/DelayManager.h"
@@ -29,6 +30,7 @@ void SteeredCrowd::Describe(Fields& fields) {
     fields("moveSettings", _moveSettings);
     fields("cameraOffsetPerCharacter", _cameraOffsetPerCharacter);
     _recruitFeedback.Describe(fields);
+    _lossFeedback.Describe(fields);
 }
 
 void SteeredCrowd::Initialize() {
@@ -54,6 +56,7 @@ void SteeredCrowd::Dispose() {
     _crowdInputReader->OnDrag.RemoveOwner(*this);
     _crowdInputReader->OnPointerUpEvent.RemoveOwner(*this);
     _recruitFeedback.Stop();
+    _lossFeedback.Stop();
     _neutralLook.Stop();
 }
 
@@ -103,6 +106,8 @@ void SteeredCrowd::UnRecruitCharacter(RunningCharacter& character, bool shouldCh
 }
 
 void SteeredCrowd::OnCharacterKilled(RunningCharacter& character) {
+    if (!_isLossShown)
+        _lossFeedback.Count();
     UnRecruitCharacter(character, /*shouldChangeTeam=*/true);
 }
 
@@ -144,6 +149,7 @@ void SteeredCrowd::Update() {
     CrowdBase::Update();
     if (IsNeedCenterUpdate())
         UpdateCenterPoint();
+    _lossFeedback.Update(*_crowdCounter, Time::Delta());
 }
 
 void SteeredCrowd::FixedUpdate() {

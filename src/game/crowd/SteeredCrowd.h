@@ -2,6 +2,7 @@
 
 #include "game/characters/CharacterTeam.h"
 #include "game/crowd/CrowdBase.h"
+#include "game/crowd/LossFeedback.h"
 #include "game/crowd/MoveSettings.h"
 #include "game/crowd/RecruitFeedback.h"
 
@@ -50,6 +51,8 @@ protected:
     void PullCameraBack();
 
     MoveSettings _moveSettings;
+    /// Set while members are taken by something that shows the loss itself.
+    bool _isLossShown = false;
 
 private:
     void OnDrag(const NewInputInfo& info);
@@ -60,6 +63,7 @@ private:
     float _boostMovingSpeed = 0;  ///< In the units of the "Speed" card.
     float _cameraOffsetPerCharacter = 0;
     RecruitFeedback _recruitFeedback;
+    LossFeedback _lossFeedback;
 
     RoutineHandle _neutralLook;
     float _defaultMovingSpeed = 0;

@@ -1,4 +1,8 @@
 #include "TrackTest.h"
+#include "framework/ui/texts/TextUniversal.h"
+#include "game/hud/CrowdRecruitCountElement.h"
+
+#include <set>
 
 namespace throng {
 
@@ -82,6 +86,33 @@ const std::vector<Hazard> AllHazards{
 };
 
 INSTANTIATE_TEST_SUITE_P(Track, Hazards, testing::ValuesIn(AllHazards), testing::PrintToStringParamName());
+
+using Losses = TrackTest;
+
+TEST_F(Losses, WhatATrapTakesRisesAsOneNumberAndAGatesLossAsItsOwnAlone) {
+    BootPiece("Spikes", "",
+              "- {template: Track/GateRow, position: [0, 0, 40], "
+              "set: {Left/Gate: {count: 3, isPositive: false}, Right/Gate: {count: 3, isPositive: false}}}");
+    SetOff(60);
+    // The numbers over the crowd, each as it reads when it appears.
+    std::vector<std::string> shown;
+    std::set<CrowdRecruitCountElement*> showing;
+    ASSERT_TRUE(RunUntil([&] {
+        std::set<CrowdRecruitCountElement*> now;
+        for (const Ref<CrowdRecruitCountElement>& element :
+             Crowd().Object().Find("Counter")->GetComponentsInChildren<CrowdRecruitCountElement>()) {
+            if (now.insert(element.Get()).second && !showing.contains(element.Get()))
+                shown.push_back(element->Object().GetComponentInChildren<TextUniversal>()->GetText());
+        }
+        showing = std::move(now);
+        return CrowdCenter().z >= 50;
+    })) << "stopped at z = "
+        << CrowdCenter().z;
+    const int takenBySpikes = 60 - 3 - Crowd().MemberCount();
+    ASSERT_GT(takenBySpikes, 1);
+    EXPECT_THAT(
+        shown, testing::ElementsAre(testing::HasSubstr(fmt::format("-{}<", takenBySpikes)), testing::HasSubstr("-3<")));
+}
 
 /// A piece with a safe way through, straight ahead.
 struct Passage {
