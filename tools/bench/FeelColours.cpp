@@ -141,6 +141,31 @@ Sighting Look(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::fu
     return {*body, *MeanOf(hidden, covered), *tenth};
 }
 
+std::vector<std::string> FirstLevelOfEachLocation() {
+    CommonLocationsSettings& campaign = *LevelsManager::Instance()->CurrentLocationsSettings();
+    std::vector<std::string> names;
+    for (const auto& locations : {campaign.TutorialLocationInfos(), campaign.LocationInfos()}) {
+        for (const CommonLocationInfo& location : locations)
+            names.push_back(location.LevelInfos.front().Name);
+    }
+    return names;
+}
+
+/// Starts the level with a crowd of the tutorial's size, under a finger that holds still, and returns its members.
+std::vector<Ref<RunningCharacter>> RunCrowdOn(Session& session, std::string_view levelName) {
+    WaitForMenu(session);
+    const auto [location, level] = LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName);
+    LevelsManager::Instance()->CreateLevel({.LocationInfo = location, .LevelInfo = level});
+    session.Wait(1);
+    WaitForMenu(session);
+    session.Press(Thumb::Home());
+    session.Step();
+    LevelMultiplicatorCrowdController& crowd = *LevelMultiplicatorCrowdController::Current();
+    crowd.AddCharactersCountFromGate(RoadCrowd - crowd.MemberCount(), 1, /*shouldShowEffect=*/false);
+    session.Step(FormingFrames);
+    return crowd.CurrentCharacters();
+}
+
 }  // namespace
 
 void Benchmarks::MeasureColours() {
@@ -187,12 +212,7 @@ void Benchmarks::MeasureColours() {
                     paints.push_back({EnumName(type), type, std::nullopt});
             }
         }
-
-        CommonLocationsSettings& campaign = *LevelsManager::Instance()->CurrentLocationsSettings();
-        for (const CommonLocationInfo& location : campaign.TutorialLocationInfos())
-            firstLevels.push_back(location.LevelInfos.front().Name);
-        for (const CommonLocationInfo& location : campaign.LocationInfos())
-            firstLevels.push_back(location.LevelInfos.front().Name);
+        firstLevels = FirstLevelOfEachLocation();
     }
 
     // Each colour's crowd on the road of each location, in its light.
@@ -203,22 +223,14 @@ void Benchmarks::MeasureColours() {
     int faint = 0;
     for (const std::string& levelName : firstLevels) {
         Session session({});
-        WaitForMenu(session);
-        const auto [location, level] =
-            LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName);
-        LevelsManager::Instance()->CreateLevel({.LocationInfo = location, .LevelInfo = level});
-        session.Wait(1);
-        WaitForMenu(session);
-        session.Press(Thumb::Home());
-        session.Step();
-        LevelMultiplicatorCrowdController& crowd = *LevelMultiplicatorCrowdController::Current();
-        crowd.AddCharactersCountFromGate(RoadCrowd - crowd.MemberCount(), 1, /*shouldShowEffect=*/false);
-        session.Step(FormingFrames);
+        const std::vector<Ref<RunningCharacter>> crowd = RunCrowdOn(session, levelName);
+        const std::string& locationName =
+            LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName).Location->LocationName;
         std::vector<Ref<SceneObject>> members;
-        for (const Ref<RunningCharacter>& member : crowd.CurrentCharacters())
+        for (const Ref<RunningCharacter>& member : crowd)
             members.push_back(&member->Object());
         for (const Paint& paint : paints) {
-            for (const Ref<RunningCharacter>& member : crowd.CurrentCharacters())
+            for (const Ref<RunningCharacter>& member : crowd)
                 member->SetCharacterColorType(paint.Type);
             session.Step();
             const Sighting sighting = Look(BodiesOf(members), draw);
@@ -233,11 +245,11 @@ void Benchmarks::MeasureColours() {
                 worstInRun = std::max(worstInRun, difference);
                 fromCard = fmt::format("from the card {:4.1f}", difference);
             }
-            fmt::print("  {:<14} {:<10} in the run {} on {}  contrast {:5.1f}  {}\n", location->LocationName,
-                       paint.Name, Hex(sighting.Body), Hex(sighting.Behind), contrast, fromCard);
+            fmt::print("  {:<14} {:<10} in the run {} on {}  contrast {:5.1f}  {}\n", locationName, paint.Name,
+                       Hex(sighting.Body), Hex(sighting.Behind), contrast, fromCard);
             if (contrast < leastContrast)
                 std::tie(leastContrast, leastName) =
-                    std::pair(contrast, fmt::format("{} in {}", paint.Name, location->LocationName));
+                    std::pair(contrast, fmt::format("{} in {}", paint.Name, locationName));
         }
     }
     Record("run_colour_delta_e", worstInRun, "CIE76, the same colours on the road of every location");
