@@ -33,6 +33,9 @@ public:
     void MeasureHitches();
     void MeasureDrawing();
     void MeasureMemory();
+    /// How the game feels to a player: docs/performance.md lists its figures.
+    void MeasureFeel();
+    void MeasureColours();
 
     const std::vector<Figure>& Figures() const { return _figures; }
 

@@ -38,6 +38,7 @@
 #include "framework/ui/scroll/CustomScrollRect.h"
 #include "framework/ui/scroll/DefaultScrollChild.h"
 #include "framework/ui/scroll/ScrollContentController.h"
+#include "framework/ui/scroll/ScrollEdgeFade.h"
 #include "framework/ui/state/AdvertisementAvailableUiController.h"
 #include "framework/ui/state/ChangeGameStateButton.h"
 #include "framework/ui/state/ComplexSwitchableByInputImpl.h"
@@ -81,7 +82,7 @@ void RegisterUiTypes(TypeRegistry& types) {
         SwitchableByInputUiElement, ComplexSwitchableByInputUiElement, ImageColorComplexSwitchableByInputImpl,
         SwitcherComplexSwitchableByInputImpl, AnimatedSettingsComponent, MenuPanelButton, MenuPanelPopupBase,
         PlayerNameSaver, Localization::LocalizationManager, Localization::LocalizedText>();
-    types.Add<CustomContentSizeFitter, CustomScrollRect, DefaultScrollChild, ScrollContentController>();
+    types.Add<CustomContentSizeFitter, CustomScrollRect, DefaultScrollChild, ScrollContentController, ScrollEdgeFade>();
     types.Add<CommonInputUiElementDrag, CommonInputUiControllerFixed, CommonInputUiControllerFloating,
               CommonInputUiControllerFloatingFixed, CommonTutorialMaskPopup, WorldObjectConnectorTransformTarget,
               TransformWorldObjectConnector, TransformWorldObjectConnectorUiElement,

@@ -1,3 +1,4 @@
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "framework/ui/scroll/CustomContentSizeFitter.h"
 #include "framework/ui/scroll/CustomScrollRect.h"
@@ -101,6 +102,29 @@ TEST_F(ScrollView, FullScreenScrollStartsOnlyAtTheLeftAndGoesAgainstTheFinger) {
     Swipe({216, 100}, {316, 100});
     EXPECT_NEAR(ContentX(), -100, 0.5f);
     EXPECT_FALSE(Scroll->IsDragging());
+}
+
+TEST_F(ScrollView, EdgesFadeWhereTheContentGoesOnOutOfSight) {
+    Open("components: {ScrollEdgeFade: {scrollRect: ., start: Start, end: End, length: 200}}\n"
+         "children: [{name: Start, components: {Image: {}}}, {name: End, components: {Image: {}}}]");
+    const auto alphaOf = [&](std::string_view name) {
+        return Scroll->Object().Find(name)->GetComponent<Image>()->Alpha();
+    };
+    struct Case {
+        float ContentX;
+        float Start;
+        float End;
+    };
+    for (const auto [contentX, start, end] :
+         {Case{0, 0, 1}, Case{-100, 0.5f, 1}, Case{-1500, 1, 0.5f}, Case{-1600, 1, 0}}) {
+        Scroll->Content()->SetAnchoredPosition({contentX, 0});
+        RunFrames(2);
+        EXPECT_NEAR(alphaOf("Start"), start, 0.01f) << contentX;
+        EXPECT_NEAR(alphaOf("End"), end, 0.01f) << contentX;
+    }
+    Scroll->Content()->SetSize(CustomScrollRect::AxisX, 400);
+    RunFrames(2);
+    EXPECT_EQ(alphaOf("Start") + alphaOf("End"), 0) << "content that fits hides nothing";
 }
 
 TEST_F(ScrollView, PositionsConvertBothWays) {
