@@ -33,6 +33,9 @@ public:
     void MeasureHitches();
     void MeasureDrawing();
     void MeasureMemory();
+    /// How the game feels in the hand and to the ear.
+    void MeasureFeel();
+    void MeasureMix();
 
     const std::vector<Figure>& Figures() const { return _figures; }
 

@@ -16,7 +16,8 @@ const std::vector<std::pair<std::string, void (Benchmarks::*)()>> Groups{
     {"drawing", &Benchmarks::MeasureDrawing},
     {"hitches", &Benchmarks::MeasureHitches},
     {"memory", &Benchmarks::MeasureMemory},
-    {"simulation", &Benchmarks::MeasureSimulation}};
+    {"simulation", &Benchmarks::MeasureSimulation},
+    {"feel", &Benchmarks::MeasureFeel}};
 
 struct Options {
     Effort Length;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ranges>
 #include <thread>
 
 namespace throng {
@@ -95,6 +96,25 @@ TEST_F(AudioOutputTest, TheLoudestCopyOfALoopIsHeard) {
     EXPECT_NEAR(Listen(), full, 0.02f);
     passed->SetVolume(0);
     EXPECT_NEAR(Listen(), full, 0.02f);
+}
+
+TEST_F(AudioOutputTest, TheRecorderMixesEachFramesTimeAndNoMore) {
+    ASSERT_TRUE(EngineState<AudioOutput>().OpenRecorder());
+    EXPECT_FALSE(EngineState<AudioOutput>().Open() && EngineState<AudioOutput>().OpenRecorder());
+    const auto source = Play(MakeTone(0.1f));
+    source->SetLooping(true);
+    RunSeconds(1);
+    const auto loudest = [](std::span<const std::int16_t> samples) {
+        return std::ranges::max(samples | std::views::transform([](int sample) { return std::abs(sample); }));
+    };
+    const auto recording = EngineState<AudioOutput>().Recording();
+    EXPECT_NEAR(static_cast<double>(recording.size()), 2 * AudioOutput::RecordingRate, 4);
+    // A mono sound is heard from straight ahead, and so a little softer on each side.
+    EXPECT_NEAR(loudest(recording.last(4410)), 0.5 * 32767 * std::sqrt(0.5), 1500);
+
+    source->Stop();
+    RunSeconds(0.2f);
+    EXPECT_EQ(loudest(EngineState<AudioOutput>().Recording().last(4410)), 0);
 }
 
 TEST_F(AudioOutputTest, WithNoSoundCardTheGamePlaysOnAfterOneLine) {

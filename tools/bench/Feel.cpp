@@ -1,0 +1,9 @@
+#include "bench/Benchmarks.h"
+
+namespace throng {
+
+void Benchmarks::MeasureFeel() {
+    MeasureMix();
+}
+
+}  // namespace throng
