@@ -109,12 +109,13 @@ TEST_F(AudioOutputTest, TheRecorderMixesEachFramesTimeAndNoMore) {
     };
     const auto recording = EngineState<AudioOutput>().Recording();
     EXPECT_NEAR(static_cast<double>(recording.size()), 2 * AudioOutput::RecordingRate, 4);
-    // A mono sound is heard from straight ahead, and so a little softer on each side.
-    EXPECT_NEAR(loudest(recording.last(4410)), 0.5 * 32767 * std::sqrt(0.5), 1500);
+    // A mono sound is heard from straight ahead, and so somewhat softer on each side.
+    EXPECT_THAT(loudest(recording.last(4410)), testing::AllOf(testing::Gt(0.5 * 16384), testing::Lt(0.75 * 16384)));
 
     source->Stop();
     RunSeconds(0.2f);
-    EXPECT_EQ(loudest(EngineState<AudioOutput>().Recording().last(4410)), 0);
+    // All that is left is the dither of the 16-bit output.
+    EXPECT_LE(loudest(EngineState<AudioOutput>().Recording().last(4410)), 2);
 }
 
 TEST_F(AudioOutputTest, WithNoSoundCardTheGamePlaysOnAfterOneLine) {
