@@ -25,6 +25,7 @@ protected:
 
     void SetUp() override {
         std::filesystem::remove_all(Recording());
+        AddFile("Mix.asset", "{type: AudioMixer, groups: [{name: Loud, decibels: 6}]}");
         Boot();
     }
 
@@ -110,7 +111,12 @@ TEST_F(AudioOutputTest, TheRecorderMixesEachFramesTimeAndNoMore) {
     const auto recording = EngineState<AudioOutput>().Recording();
     EXPECT_NEAR(static_cast<double>(recording.size()), 2 * AudioOutput::RecordingRate, 4);
     // A mono sound is heard from straight ahead, and so somewhat softer on each side.
-    EXPECT_THAT(loudest(recording.last(4410)), testing::AllOf(testing::Gt(0.5 * 16384), testing::Lt(0.75 * 16384)));
+    const int heard = loudest(recording.last(4410));
+    EXPECT_THAT(heard, testing::AllOf(testing::Gt(0.5 * 16384), testing::Lt(0.75 * 16384)));
+
+    source->SetOutput(Assets().Load<AudioMixer>("Mix")->FindGroup("Loud").value());
+    RunSeconds(0.2f);
+    EXPECT_NEAR(loudest(EngineState<AudioOutput>().Recording().last(4410)), 2 * heard, 0.02 * heard);
 
     source->Stop();
     RunSeconds(0.2f);

@@ -10,6 +10,8 @@ namespace {
 
 /// OpenAL smooths a change of gain over its next block of samples, which is shorter than this.
 constexpr float FadeSeconds = 0.05f;
+/// OpenAL holds a source at full volume unless told otherwise, so that a mixer group above 0 dB would be no louder.
+constexpr float LoudestGain = 10;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ ClipBuffer::~ClipBuffer() {
 Voice::Voice() {
     alGenSources(1, &_handle);
     alSourcei(_handle, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(_handle, AL_MAX_GAIN, LoudestGain);
 }
 
 Voice::~Voice() {
