@@ -36,6 +36,13 @@ protected:
 
     static std::filesystem::path Recording() { return Folder() / "heard.wav"; }
 
+    /// Of the recorder's.
+    static int LoudestOfLast(double seconds) {
+        const auto samples = EngineState<AudioOutput>().Recording();
+        const auto count = std::min(samples.size(), static_cast<std::size_t>(2 * seconds * AudioOutput::RecordingRate));
+        return std::ranges::max(samples.last(count) | std::views::transform([](int sample) { return std::abs(sample); }));
+    }
+
     /// Runs a frame, and gives the loudest sample of what is heard once its changes have taken effect.
     float Listen() {
         RunFrames(1);
@@ -102,26 +109,37 @@ TEST_F(AudioOutputTest, TheLoudestCopyOfALoopIsHeard) {
 TEST_F(AudioOutputTest, TheRecorderMixesEachFramesTimeAndNoMore) {
     ASSERT_TRUE(EngineState<AudioOutput>().OpenRecorder());
     EXPECT_FALSE(EngineState<AudioOutput>().Open() && EngineState<AudioOutput>().OpenRecorder());
-    const auto source = Play(MakeTone(0.1f));
+    const auto source = Play(MakeTone(0.1f, 0.25f));
     source->SetLooping(true);
     RunSeconds(1);
-    const auto loudest = [](std::span<const std::int16_t> samples) {
-        return std::ranges::max(samples | std::views::transform([](int sample) { return std::abs(sample); }));
-    };
-    const auto recording = EngineState<AudioOutput>().Recording();
-    EXPECT_NEAR(static_cast<double>(recording.size()), 2 * AudioOutput::RecordingRate, 4);
-    // A mono sound is heard from straight ahead, and so somewhat softer on each side.
-    const int heard = loudest(recording.last(4410));
-    EXPECT_THAT(heard, testing::AllOf(testing::Gt(0.5 * 16384), testing::Lt(0.75 * 16384)));
+    EXPECT_NEAR(static_cast<double>(EngineState<AudioOutput>().Recording().size()), 2 * AudioOutput::RecordingRate, 4);
+    // A mono sound is heard whole on both sides.
+    EXPECT_NEAR(LoudestOfLast(0.1), 0.25 * 32767, 100);
 
     source->SetOutput(Assets().Load<AudioMixer>("Mix")->FindGroup("Loud").value());
     RunSeconds(0.2f);
-    EXPECT_NEAR(loudest(EngineState<AudioOutput>().Recording().last(4410)), 2 * heard, 0.02 * heard);
+    EXPECT_NEAR(LoudestOfLast(0.1), 0.5 * 32767, 200);
 
     source->Stop();
     RunSeconds(0.2f);
     // All that is left is the dither of the 16-bit output.
-    EXPECT_LE(loudest(EngineState<AudioOutput>().Recording().last(4410)), 2);
+    EXPECT_LE(LoudestOfLast(0.1), 2);
+}
+
+TEST_F(AudioOutputTest, SoundsThatMeetStayBelowTheCeilingAndTheRestComesBackAfterThem) {
+    ASSERT_TRUE(EngineState<AudioOutput>().OpenRecorder());
+    const auto bed = Play(MakeTone(0.1f, 0.04f));
+    bed->SetLooping(true);
+    RunSeconds(0.5f);
+    const int alone = LoudestOfLast(0.1);
+
+    // In step, and together more than twice full scale.
+    for (int i = 0; i < 3; ++i)
+        Play(MakeTone(0.3f, 0.7f));
+    RunSeconds(0.3f);
+    EXPECT_THAT(LoudestOfLast(0.3), testing::AllOf(testing::Gt(0.8 * 32767), testing::Lt(0.89 * 32767)));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(LoudestOfLast(0.1), alone, 0.02 * alone);
 }
 
 TEST_F(AudioOutputTest, WithNoSoundCardTheGamePlaysOnAfterOneLine) {

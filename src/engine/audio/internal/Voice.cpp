@@ -4,6 +4,9 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace throng {
 
 namespace {
@@ -12,17 +15,56 @@ namespace {
 constexpr float FadeSeconds = 0.05f;
 /// OpenAL holds a source at full volume unless told otherwise, so that a mixer group above 0 dB would be no louder.
 constexpr float LoudestGain = 10;
+/// The clip's frames that share one peak, which is all that the limiter needs to know of them.
+constexpr std::size_t BlockFrames = 256;
 
 }  // namespace
 
 ClipBuffer::ClipBuffer(AudioClip& clip) : _clip(clip) {
     alGenBuffers(1, &_handle);
-    alBufferData(_handle, clip.ChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.Samples().data(),
-                 static_cast<ALsizei>(clip.Samples().size_bytes()), clip.SampleRate());
+    // A mono clip goes to both sides whole, as a phone's one speaker would play it. OpenAL would set it straight ahead
+    // instead, and take some of it off each side, by how much depending on its version.
+    std::vector<std::int16_t> sides;
+    std::span<const std::int16_t> samples = clip.Samples();
+    if (clip.ChannelCount() == 1) {
+        for (const std::int16_t sample : samples)
+            sides.insert(sides.end(), {sample, sample});
+        samples = sides;
+    }
+    alBufferData(_handle, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 clip.SampleRate());
+    ComputeBlockPeaks(clip);
 }
 
 ClipBuffer::~ClipBuffer() {
     alDeleteBuffers(1, &_handle);
+}
+
+void ClipBuffer::ComputeBlockPeaks(const AudioClip& clip) {
+    _blocksPerSecond = clip.SampleRate() / static_cast<double>(BlockFrames);
+    const auto samples = clip.Samples();
+    const std::size_t blockSamples = BlockFrames * static_cast<std::size_t>(clip.ChannelCount());
+    for (std::size_t start = 0; start < samples.size(); start += blockSamples) {
+        int loudest = 0;
+        for (const int sample : samples.subspan(start, std::min(blockSamples, samples.size() - start)))
+            loudest = std::max(loudest, std::abs(sample));
+        _blockPeaks.push_back(static_cast<float>(loudest) / 32768);
+    }
+}
+
+float ClipBuffer::LoudestBetween(double fromSeconds, double toSeconds, bool isLooping) const {
+    const auto count = static_cast<std::int64_t>(_blockPeaks.size());
+    auto from = static_cast<std::int64_t>(std::floor(fromSeconds * _blocksPerSecond));
+    auto to = static_cast<std::int64_t>(std::floor(toSeconds * _blocksPerSecond));
+    if (!isLooping) {
+        from = std::max<std::int64_t>(from, 0);
+        to = std::min(to, count - 1);
+    }
+    to = std::min(to, from + count - 1);  // Once round a loop is enough.
+    float loudest = 0;
+    for (std::int64_t block = from; block <= to; ++block)
+        loudest = std::max(loudest, _blockPeaks[static_cast<std::size_t>((block % count + count) % count)]);
+    return loudest;
 }
 
 Voice::Voice() {
@@ -70,6 +112,21 @@ void Voice::Follow(float realSeconds) {
 void Voice::FadeOut() {
     alSourcef(_handle, AL_GAIN, 0);
     _fadeSecondsLeft = FadeSeconds;
+}
+
+void Voice::AddLoudest(std::span<float> stretches, double stretchSeconds, double slackSeconds) const {
+    const Playback* playback = Heard();
+    if (!playback)
+        return;
+    const PlaybackSettings& settings = playback->Settings;
+    const float gain = std::min(playback->Gain(), LoudestGain);
+    double start = playback->Seconds;
+    for (float& stretch : stretches) {
+        stretch += gain * _buffer->LoudestBetween(start - slackSeconds * settings.Pitch,
+                                                  start + (stretchSeconds + slackSeconds) * settings.Pitch,
+                                                  settings.IsLooping);
+        start += stretchSeconds * settings.Pitch;
+    }
 }
 
 void Voice::ApplySettings() {

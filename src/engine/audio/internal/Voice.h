@@ -5,10 +5,12 @@
 #include <AL/al.h>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace throng {
 
-/// A clip's samples, handed to OpenAL.
+/// A clip's samples, handed to OpenAL as stereo.
 class ClipBuffer {
 public:
     explicit ClipBuffer(AudioClip& clip);
@@ -18,10 +20,16 @@ public:
 
     Ref<AudioClip> Clip() const { return _clip; }
     ALuint Handle() const { return _handle; }
+    /// The loudest sample of any channel between the two places in the clip, or a little beyond; full scale is 1.
+    float LoudestBetween(double fromSeconds, double toSeconds, bool isLooping) const;
 
 private:
+    void ComputeBlockPeaks(const AudioClip& clip);
+
     Ref<AudioClip> _clip;
     ALuint _handle = 0;
+    std::vector<float> _blockPeaks;
+    double _blocksPerSecond = 0;
 };
 
 /// An OpenAL source, which sounds one playback at a time.
@@ -41,6 +49,9 @@ public:
     void Follow(float realSeconds);
     /// Ends the sound without the click of a sudden stop.
     void FadeOut();
+    /// Adds to each of the coming stretches, one after another from now, the loudest that it may sound on either side
+    /// in it or within the slack before and after; full scale is 1.
+    void AddLoudest(std::span<float> stretches, double stretchSeconds, double slackSeconds) const;
 
 private:
     void ApplySettings();
