@@ -21,10 +21,11 @@ namespace {
 class Ears : public Tracked {
 public:
     Ears() {
-        EngineState<AudioClock>().OnAdvanced += Bind(this, [this](std::span<const std::shared_ptr<Playback>> playbacks) {
-            _isSomethingNewHeard = std::ranges::any_of(
-                playbacks, [](const auto& playback) { return playback->IsNew && playback->Gain() > 0; });
-        });
+        EngineState<AudioClock>().OnAdvanced +=
+            Bind(this, [this](std::span<const std::shared_ptr<Playback>> playbacks) {
+                _isSomethingNewHeard = std::ranges::any_of(
+                    playbacks, [](const auto& playback) { return playback->IsNew && playback->Gain() > 0; });
+            });
     }
 
     void ListenToNewButtons() {

@@ -1,5 +1,4 @@
 #include "bench/Benchmarks.h"
-
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Engine.h"
 #include "framework/audio/MusicAudioSystem.h"
@@ -22,6 +21,8 @@ namespace {
 constexpr std::string_view LevelName = "Beach3";
 constexpr double FullScale = 32768;
 constexpr double StretchSeconds = 0.5;
+/// A stretch of the effects alone that is quieter than this has none in it, or only a faint loop.
+constexpr double SilentDecibels = -40;
 
 enum class Channels { Both, MusicAlone, EffectsAlone };
 
@@ -44,6 +45,22 @@ double PeakDecibels(std::span<const std::int16_t> samples) {
     for (const int sample : samples)
         peak = std::max(peak, std::abs(sample));
     return Decibels(peak);
+}
+
+/// Of each half second.
+std::vector<double> StretchDecibels(const Take& take) {
+    const auto length = static_cast<std::size_t>(2 * StretchSeconds * AudioOutput::RecordingRate);
+    std::vector<double> stretches;
+    for (std::size_t start = 0; start + length <= take.size(); start += length)
+        stretches.push_back(RmsDecibels(std::span(take).subspan(start, length)));
+    return stretches;
+}
+
+double MeanDecibels(const std::vector<double>& levels) {
+    double power = 0;
+    for (const double level : levels)
+        power += std::pow(10, level / 10);
+    return 10 * std::log10(power / static_cast<double>(levels.size()));
 }
 
 double Seconds(const Take& take) {
@@ -78,19 +95,28 @@ Take RecordLevel(Channels channels) {
 
 void Benchmarks::MeasureMix() {
     const Take mix = RecordLevel(Channels::Both);
-    const auto stretch = static_cast<std::size_t>(2 * StretchSeconds * AudioOutput::RecordingRate);
-    std::vector<double> stretches;
-    for (std::size_t start = 0; start + stretch <= mix.size(); start += stretch)
-        stretches.push_back(RmsDecibels(std::span(mix).subspan(start, stretch)));
-    const auto [quietest, loudest] = std::ranges::minmax(stretches);
+    const auto [quietest, loudest] = std::ranges::minmax(StretchDecibels(mix));
     const auto clipped = std::ranges::count_if(mix, [](int sample) { return std::abs(sample) >= FullScale - 1; });
 
+    // The same play, as the game's random numbers do not depend on what is heard.
     const Take music = RecordLevel(Channels::MusicAlone);
     const Take effects = RecordLevel(Channels::EffectsAlone);
+    std::vector<double> effectsWhereHeard;
+    std::vector<double> musicThere;
+    const std::vector<double> effectStretches = StretchDecibels(effects);
+    const std::vector<double> musicStretches = StretchDecibels(music);
+    for (std::size_t i = 0; i < std::min(effectStretches.size(), musicStretches.size()); ++i) {
+        if (effectStretches[i] > SilentDecibels) {
+            effectsWhereHeard.push_back(effectStretches[i]);
+            musicThere.push_back(musicStretches[i]);
+        }
+    }
     Record("mix_rms_dbfs", RmsDecibels(mix),
            fmt::format("over {:.1f} s of {} from menu to menu, every half second {:.1f} to {:.1f}; the music alone "
-                       "{:.1f}, the effects alone {:.1f}",
-                       Seconds(mix), LevelName, quietest, loudest, RmsDecibels(music), RmsDecibels(effects)));
+                       "{:.1f}, the effects alone {:.1f}, and in the {} half seconds that have effects {:.1f} against "
+                       "the music's {:.1f}",
+                       Seconds(mix), LevelName, quietest, loudest, RmsDecibels(music), RmsDecibels(effects),
+                       effectsWhereHeard.size(), MeanDecibels(effectsWhereHeard), MeanDecibels(musicThere)));
     Record("mix_peak_dbfs", PeakDecibels(mix),
            fmt::format("{} samples at full scale; the music alone {:.1f}, the effects alone {:.1f}", clipped,
                        PeakDecibels(music), PeakDecibels(effects)));

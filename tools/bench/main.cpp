@@ -12,12 +12,9 @@ namespace {
 
 /// Loading comes first, while the process is fresh, and drawing before the crowd of 1000 raises the peak of memory.
 const std::vector<std::pair<std::string, void (Benchmarks::*)()>> Groups{
-    {"loading", &Benchmarks::MeasureLoading},
-    {"drawing", &Benchmarks::MeasureDrawing},
-    {"hitches", &Benchmarks::MeasureHitches},
-    {"memory", &Benchmarks::MeasureMemory},
-    {"simulation", &Benchmarks::MeasureSimulation},
-    {"feel", &Benchmarks::MeasureFeel}};
+    {"loading", &Benchmarks::MeasureLoading},       {"drawing", &Benchmarks::MeasureDrawing},
+    {"hitches", &Benchmarks::MeasureHitches},       {"memory", &Benchmarks::MeasureMemory},
+    {"simulation", &Benchmarks::MeasureSimulation}, {"feel", &Benchmarks::MeasureFeel}};
 
 struct Options {
     Effort Length;

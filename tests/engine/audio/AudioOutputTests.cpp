@@ -40,7 +40,8 @@ protected:
     static int LoudestOfLast(double seconds) {
         const auto samples = EngineState<AudioOutput>().Recording();
         const auto count = std::min(samples.size(), static_cast<std::size_t>(2 * seconds * AudioOutput::RecordingRate));
-        return std::ranges::max(samples.last(count) | std::views::transform([](int sample) { return std::abs(sample); }));
+        return std::ranges::max(samples.last(count) |
+                                std::views::transform([](int sample) { return std::abs(sample); }));
     }
 
     /// Runs a frame, and gives the loudest sample of what is heard once its changes have taken effect.

@@ -84,8 +84,7 @@ TEST(SoundBaker, MusicRingsOnIntoItsOwnStart) {
 
 TEST(SoundBaker, FaultyRecipesAreRefused) {
     for (const char* recipe : {"layers: []", "layers: [{volume: 0}]", "layers: [{wave: Kazoo}]",
-                               "layers: [{attack: 0}]", "{peak: 3, layers: [{}]}",
-                               "{limit: -1, layers: [{}]}"})
+                               "layers: [{attack: 0}]", "{peak: 3, layers: [{}]}", "{limit: -1, layers: [{}]}"})
         EXPECT_THROW(BakeSound(ParseYaml(recipe, "A")), std::runtime_error) << recipe;
     EXPECT_THROW(BakeMusic(ParseYaml("{beats: 4, tracks: [{notes: C4 D4 E4}]}", "A")), DataError);
 }

@@ -53,8 +53,8 @@ std::unique_ptr<SoundCard> SoundCard::OpenLoopback(int sampleRate) {
         alcCloseDevice(device);
         return nullptr;
     }
-    const std::array<ALCint, 6> format{ALC_FREQUENCY,        sampleRate,          ALC_FORMAT_CHANNELS_SOFT,
-                                       ALC_STEREO_SOFT,      ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT};
+    const std::array<ALCint, 6> format{ALC_FREQUENCY,   sampleRate,           ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT};
     return MakeCard(device, format);
 }
 
