@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace throng {
 
@@ -83,7 +84,12 @@ void Voice::Start(std::shared_ptr<const Playback> playback, std::shared_ptr<cons
     alSourcei(_handle, AL_BUFFER, static_cast<ALint>(_buffer->Handle()));
     alSourcef(_handle, AL_SEC_OFFSET, static_cast<float>(_playback->Seconds));
     ApplySettings();
-    alSourcePlay(_handle);
+    _isStarting = true;
+}
+
+void Voice::PlayIfStarting() {
+    if (std::exchange(_isStarting, false))
+        alSourcePlay(_handle);
 }
 
 void Voice::Follow(float realSeconds) {
@@ -120,12 +126,15 @@ void Voice::AddLoudest(std::span<float> stretches, double stretchSeconds, double
         return;
     const PlaybackSettings& settings = playback->Settings;
     const float gain = std::min(playback->Gain(), LoudestGain);
-    double start = playback->Seconds;
+    // Where the card has got to, which the clock may have fallen behind in a long frame.
+    float start = static_cast<float>(playback->Seconds);
+    if (!_isStarting)
+        alGetSourcef(_handle, AL_SEC_OFFSET, &start);
     for (float& stretch : stretches) {
         stretch += gain * _buffer->LoudestBetween(start - slackSeconds * settings.Pitch,
                                                   start + (stretchSeconds + slackSeconds) * settings.Pitch,
                                                   settings.IsLooping);
-        start += stretchSeconds * settings.Pitch;
+        start += static_cast<float>(stretchSeconds * settings.Pitch);
     }
 }
 
@@ -141,6 +150,7 @@ void Voice::Free() {
     _playback.reset();
     _buffer.reset();
     _fadeSecondsLeft.reset();
+    _isStarting = false;
 }
 
 ALint Voice::State() const {

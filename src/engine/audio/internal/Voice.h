@@ -44,7 +44,9 @@ public:
     /// What it sounds; null when it is free or fading out.
     const Playback* Heard() const { return _fadeSecondsLeft ? nullptr : _playback.get(); }
 
+    /// Takes the playback on, to be heard from PlayIfStarting on.
     void Start(std::shared_ptr<const Playback> playback, std::shared_ptr<const ClipBuffer> buffer);
+    void PlayIfStarting();
     /// Takes over what changed in the playback, and becomes free once nothing more is to be heard.
     void Follow(float realSeconds);
     /// Ends the sound without the click of a sudden stop.
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<const Playback> _playback;
     std::shared_ptr<const ClipBuffer> _buffer;
     std::optional<float> _fadeSecondsLeft;
+    bool _isStarting = false;
 };
 
 }  // namespace throng

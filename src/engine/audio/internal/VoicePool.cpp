@@ -17,8 +17,11 @@ void VoicePool::Follow(std::span<const std::shared_ptr<Playback>> playbacks) {
         if (WantsVoice(*playback))
             GiveVoice(playback);
     }
+    // The card mixes on its own, so the new voices are heard only once the gain has been lowered for them.
     const float volume = AudioListener::HeardVolume();
     alListenerf(AL_GAIN, volume * _limiter.Follow(volume * ForeseenPeak(), Time::UnscaledDelta()));
+    for (Voice& voice : _voices)
+        voice.PlayIfStarting();
 }
 
 float VoicePool::ForeseenPeak() const {
