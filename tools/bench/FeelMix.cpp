@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace throng {
 
@@ -57,6 +58,8 @@ std::vector<double> StretchDecibels(const Take& take) {
 }
 
 double MeanDecibels(const std::vector<double>& levels) {
+    if (levels.empty())
+        return -std::numeric_limits<double>::infinity();
     double power = 0;
     for (const double level : levels)
         power += std::pow(10, level / 10);
@@ -87,6 +90,8 @@ Take RecordLevel(Channels channels) {
         if (channels == Channels::EffectsAlone)
             MusicAudioSystem::Instance()->SwitchAudioAvailability();
     }
+    if (!EngineState<AudioOutput>().IsOpen())
+        throw std::runtime_error(fmt::format("the menu of {} never showed", LevelName));
     const auto recording = EngineState<AudioOutput>().Recording();
     return {recording.begin(), recording.end()};
 }

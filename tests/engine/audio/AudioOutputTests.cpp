@@ -109,7 +109,7 @@ TEST_F(AudioOutputTest, TheLoudestCopyOfALoopIsHeard) {
 
 TEST_F(AudioOutputTest, TheRecorderMixesEachFramesTimeAndNoMore) {
     ASSERT_TRUE(EngineState<AudioOutput>().OpenRecorder());
-    EXPECT_FALSE(EngineState<AudioOutput>().Open() && EngineState<AudioOutput>().OpenRecorder());
+    EXPECT_FALSE(EngineState<AudioOutput>().OpenRecorder());
     const auto source = Play(MakeTone(0.1f, 0.25f));
     source->SetLooping(true);
     RunSeconds(1);
