@@ -33,9 +33,10 @@ public:
     void MeasureHitches();
     void MeasureDrawing();
     void MeasureMemory();
-    /// How the game feels to a player: docs/performance.md lists its figures.
+    /// How the game feels to a player, in the hand, to the eye and to the ear: docs/performance.md lists its figures.
     void MeasureFeel();
     void MeasureColours();
+    void MeasureMix();
 
     const std::vector<Figure>& Figures() const { return _figures; }
 

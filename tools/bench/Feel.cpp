@@ -4,6 +4,7 @@ namespace throng {
 
 void Benchmarks::MeasureFeel() {
     MeasureColours();
+    MeasureMix();
 }
 
 }  // namespace throng

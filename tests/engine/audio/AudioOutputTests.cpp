@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ranges>
 #include <thread>
 
 namespace throng {
@@ -24,6 +25,7 @@ protected:
 
     void SetUp() override {
         std::filesystem::remove_all(Recording());
+        AddFile("Mix.asset", "{type: AudioMixer, groups: [{name: Loud, decibels: 6}]}");
         Boot();
     }
 
@@ -33,6 +35,14 @@ protected:
     }
 
     static std::filesystem::path Recording() { return Folder() / "heard.wav"; }
+
+    /// Of the recorder's.
+    static int LoudestOfLast(double seconds) {
+        const auto samples = EngineState<AudioOutput>().Recording();
+        const auto count = std::min(samples.size(), static_cast<std::size_t>(2 * seconds * AudioOutput::RecordingRate));
+        return std::ranges::max(samples.last(count) |
+                                std::views::transform([](int sample) { return std::abs(sample); }));
+    }
 
     /// Runs a frame, and gives the loudest sample of what is heard once its changes have taken effect.
     float Listen() {
@@ -95,6 +105,42 @@ TEST_F(AudioOutputTest, TheLoudestCopyOfALoopIsHeard) {
     EXPECT_NEAR(Listen(), full, 0.02f);
     passed->SetVolume(0);
     EXPECT_NEAR(Listen(), full, 0.02f);
+}
+
+TEST_F(AudioOutputTest, TheRecorderMixesEachFramesTimeAndNoMore) {
+    ASSERT_TRUE(EngineState<AudioOutput>().OpenRecorder());
+    EXPECT_FALSE(EngineState<AudioOutput>().OpenRecorder());
+    const auto source = Play(MakeTone(0.1f, 0.25f));
+    source->SetLooping(true);
+    RunSeconds(1);
+    EXPECT_NEAR(static_cast<double>(EngineState<AudioOutput>().Recording().size()), 2 * AudioOutput::RecordingRate, 4);
+    // A mono sound is heard whole on both sides.
+    EXPECT_NEAR(LoudestOfLast(0.1), 0.25 * 32767, 100);
+
+    source->SetOutput(Assets().Load<AudioMixer>("Mix")->FindGroup("Loud").value());
+    RunSeconds(0.2f);
+    EXPECT_NEAR(LoudestOfLast(0.1), 0.5 * 32767, 200);
+
+    source->Stop();
+    RunSeconds(0.2f);
+    // All that is left is the dither of the 16-bit output.
+    EXPECT_LE(LoudestOfLast(0.1), 2);
+}
+
+TEST_F(AudioOutputTest, SoundsThatMeetStayBelowTheCeilingAndTheRestComesBackAfterThem) {
+    ASSERT_TRUE(EngineState<AudioOutput>().OpenRecorder());
+    const auto bed = Play(MakeTone(0.1f, 0.04f));
+    bed->SetLooping(true);
+    RunSeconds(0.5f);
+    const int alone = LoudestOfLast(0.1);
+
+    // In step, and together more than twice full scale.
+    for (int i = 0; i < 3; ++i)
+        Play(MakeTone(0.3f, 0.7f));
+    RunSeconds(0.3f);
+    EXPECT_THAT(LoudestOfLast(0.3), testing::AllOf(testing::Gt(0.8 * 32767), testing::Lt(0.89 * 32767)));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(LoudestOfLast(0.1), alone, 0.02 * alone);
 }
 
 TEST_F(AudioOutputTest, WithNoSoundCardTheGamePlaysOnAfterOneLine) {

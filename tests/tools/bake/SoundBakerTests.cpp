@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/data/Formats.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <complex>
@@ -50,6 +51,23 @@ TEST(SoundBaker, ASoundIsInTuneAndReachesItsPeak) {
     EXPECT_GT(LevelAt(sound, 440), 5 * std::max(LevelAt(sound, 430), LevelAt(sound, 450)));
 }
 
+TEST(SoundBaker, ALimitHoldsTheLoudestMomentsDownToTheRest) {
+    // A note, and half a second later one that is half as loud.
+    for (const auto [limit, softOverLoud] : {std::pair{0, 0.5f}, {3, 0.708f}, {9, 1.0f}}) {
+        const Samples sound = Decode(BakeSound(ParseYaml(
+            fmt::format("{{peak: -3, limit: {}, layers: [{{wave: Sine, notes: A4 E5_, step: 0.5, decay: 0.3}}]}}",
+                        limit),
+            "A")));
+        const auto peakOf = [](std::span<const float> part) {
+            return std::max(std::ranges::max(part), -std::ranges::min(part));
+        };
+        const float loud = peakOf(std::span(sound).first(SampleRate / 2));
+        const float soft = peakOf(std::span(sound).subspan(SampleRate / 2));
+        EXPECT_NEAR(std::max(loud, soft), 0.708f, 0.002f) << limit;
+        EXPECT_NEAR(soft / loud, softOverLoud, 0.02f) << limit;
+    }
+}
+
 TEST(SoundBaker, AHighSawHardlyAliases) {
     const Samples saw = Oscillate(Wave::Saw, Samples(SampleRate, 3000), {});
     EXPECT_LT(LevelAt(saw, SampleRate - 14 * 3000), LevelAt(saw, 3000) / 1000);
@@ -66,7 +84,7 @@ TEST(SoundBaker, MusicRingsOnIntoItsOwnStart) {
 
 TEST(SoundBaker, FaultyRecipesAreRefused) {
     for (const char* recipe : {"layers: []", "layers: [{volume: 0}]", "layers: [{wave: Kazoo}]",
-                               "layers: [{attack: 0}]", "{peak: 3, layers: [{}]}"})
+                               "layers: [{attack: 0}]", "{peak: 3, layers: [{}]}", "{limit: -1, layers: [{}]}"})
         EXPECT_THROW(BakeSound(ParseYaml(recipe, "A")), std::runtime_error) << recipe;
     EXPECT_THROW(BakeMusic(ParseYaml("{beats: 4, tracks: [{notes: C4 D4 E4}]}", "A")), DataError);
 }

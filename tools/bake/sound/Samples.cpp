@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <stdexcept>
 
 namespace throng {
@@ -14,6 +15,9 @@ constexpr float RumbleHertz = 25;
 constexpr float InaudibleShareOfPeak = 0.002f;
 constexpr double TailFadeSeconds = 0.01;
 constexpr std::size_t BytesPerSample = 2;
+/// Long enough to take a low note's swing down smoothly, short enough that a beat's attack stays a beat.
+constexpr double LimiterAheadSeconds = 0.005;
+constexpr double LimiterReleaseSeconds = 0.08;
 
 float PeakOf(const Samples& samples) {
     float peak = 0;
@@ -65,6 +69,59 @@ void RemoveRumble(Samples& samples) {
     for (float& sample : samples) {
         rumble += (sample - rumble) * speed;
         sample -= rumble;
+    }
+}
+
+void Limit(std::span<Samples> channels, float decibels, bool isLoop) {
+    const std::size_t count = channels.front().size();
+    float peak = 0;
+    for (const Samples& channel : channels)
+        peak = std::max(peak, PeakOf(channel));
+    const float ceiling = peak * std::pow(10.0f, -decibels / 20);
+    if (count == 0 || ceiling >= peak)
+        return;
+
+    // The gain that each moment allows, and from it the least in the moments just ahead.
+    std::vector<float> room(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        float loudest = 0;
+        for (const Samples& channel : channels)
+            loudest = std::max(loudest, std::abs(channel[i]));
+        room[i] = loudest > ceiling ? ceiling / loudest : 1;
+    }
+    const auto roomAt = [&](std::size_t i) { return isLoop ? room[i % count] : i < count ? room[i] : 1.0f; };
+    // A loop goes round twice, so that its start hears the release of its end.
+    const std::size_t length = isLoop ? 2 * count : count;
+    const std::size_t ahead = std::max<std::size_t>(ToSampleCount(LimiterAheadSeconds), 1);
+    std::vector<float> least(length);
+    std::deque<std::pair<std::size_t, float>> window;  // Rising gains, oldest first.
+    for (std::size_t i = 0; i < length + ahead - 1; ++i) {
+        const float gain = roomAt(i);
+        while (!window.empty() && window.back().second >= gain)
+            window.pop_back();
+        window.emplace_back(i, gain);
+        if (window.front().first + ahead <= i)
+            window.pop_front();
+        if (i + 1 >= ahead)
+            least[i + 1 - ahead] = window.front().second;
+    }
+
+    // Down at once, up slowly; then averaged over the look-ahead, which keeps each gain within what its moment allows.
+    const float release = 1 - std::exp(-1 / static_cast<float>(LimiterReleaseSeconds * SampleRate));
+    float held = 1;
+    double sum = 0;
+    std::vector<float> gains(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        held = least[i] < held ? least[i] : held + (least[i] - held) * release;
+        least[i] = held;
+        sum += held;
+        if (i >= ahead)
+            sum -= least[i - ahead];
+        gains[i] = static_cast<float>(sum / static_cast<double>(std::min(i + 1, ahead)));
+    }
+    for (Samples& channel : channels) {
+        for (std::size_t i = 0; i < count; ++i)
+            channel[i] *= gains[length - count + i];
     }
 }
 

@@ -23,6 +23,10 @@ float FallPerSample(float seconds);
 void MixInto(Samples& target, std::span<const float> source, std::size_t start, float gain);
 /// Takes out what is too low to hear, which would only use up headroom.
 void RemoveRumble(Samples& samples);
+/// Holds the loudest moments of all channels alike down by up to that many decibels, so that the sound can be louder
+/// for the same peak. It looks a little ahead, so no peak gets past it, and lets go slowly enough not to be heard. The
+/// channels must be equally long; a loop's end leads into its start.
+void Limit(std::span<Samples> channels, float decibels, bool isLoop);
 /// Scales all channels alike. Throws if they are silent.
 void Normalize(std::span<Samples> channels, float peakDecibels);
 /// Drops the end that is too faint to hear and fades the rest out.

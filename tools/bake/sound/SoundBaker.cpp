@@ -15,12 +15,20 @@ constexpr double LongestSeconds = 600;
 /// What sounds and music both end with.
 struct Mastering {
     float PeakDecibels = -9;
+    float LimitDecibels = 0;
     Reverb Room;
 
     void Describe(Fields& fields) {
         fields("peak", PeakDecibels);
+        fields("limit", LimitDecibels);
         fields("reverb", Room);
         fields.Require(PeakDecibels <= 0, "the peak must not be above 0 dB");
+        fields.Require(LimitDecibels >= 0 && LimitDecibels <= 12, "limit must be from 0 to 12 dB");
+    }
+
+    void Finish(std::span<Samples> channels, bool isLoop) const {
+        Limit(channels, LimitDecibels, isLoop);
+        Normalize(channels, PeakDecibels);
     }
 };
 
@@ -107,7 +115,7 @@ std::string BakeSound(const DataNode& recipe) {
         WrapAround(mix, ToSampleCount(*sound.LoopSeconds));
     else
         TrimTail(mix);
-    Normalize({&mix, 1}, sound.PeakDecibels);
+    sound.Finish({&mix, 1}, sound.LoopSeconds.has_value());
     return EncodeWave({&mix, 1});
 }
 
@@ -129,7 +137,7 @@ std::string BakeMusic(const DataNode& recipe) {
         RemoveRumble(sides[side]);
         WrapAround(sides[side], ToSampleCount(music.BeatCount * music.BeatSeconds()));
     }
-    Normalize(sides, music.PeakDecibels);
+    music.Finish(sides, true);
     return EncodeWave(sides);
 }
 

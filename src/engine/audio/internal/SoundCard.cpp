@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <vector>
 
 namespace throng {
 
@@ -24,21 +25,37 @@ ALCdevice* OpenDeviceQuietly() {
     return device;
 }
 
-}  // namespace
-
-std::unique_ptr<SoundCard> SoundCard::Open() {
-    ALCdevice* device = OpenDeviceQuietly();
+std::unique_ptr<SoundCard> MakeCard(ALCdevice* device, std::span<const ALCint> formatAttributes) {
     if (!device)
         return nullptr;
 
     // The limiter catches the peaks that the voice limits let through. Head filtering would only colour flat sounds.
-    constexpr std::array<ALCint, 5> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    attributes.insert(attributes.end(), formatAttributes.begin(), formatAttributes.end());
+    attributes.push_back(0);
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
         return nullptr;
     }
     return std::make_unique<SoundCard>(*device, *context);
+}
+
+}  // namespace
+
+std::unique_ptr<SoundCard> SoundCard::Open() {
+    return MakeCard(OpenDeviceQuietly(), {});
+}
+
+std::unique_ptr<SoundCard> SoundCard::OpenLoopback(int sampleRate) {
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (device && !alcIsRenderFormatSupportedSOFT(device, sampleRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    const std::array<ALCint, 6> format{ALC_FREQUENCY,   sampleRate,           ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT};
+    return MakeCard(device, format);
 }
 
 SoundCard::SoundCard(ALCdevice& device, ALCcontext& context) : _device(device), _context(context) {
@@ -56,6 +73,10 @@ void SoundCard::SetPaused(bool isPaused) {
         alcDevicePauseSOFT(&_device);
     else
         alcDeviceResumeSOFT(&_device);
+}
+
+void SoundCard::Render(std::span<std::int16_t> samples) {
+    alcRenderSamplesSOFT(&_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
 }  // namespace throng

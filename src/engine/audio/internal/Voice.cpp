@@ -4,28 +4,74 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace throng {
 
 namespace {
 
 /// OpenAL smooths a change of gain over its next block of samples, which is shorter than this.
 constexpr float FadeSeconds = 0.05f;
+/// OpenAL holds a source at full volume unless told otherwise, so that a mixer group above 0 dB would be no louder.
+constexpr float LoudestGain = 10;
+/// The clip's frames that share one peak, which is all that the limiter needs to know of them.
+constexpr std::size_t BlockFrames = 256;
 
 }  // namespace
 
 ClipBuffer::ClipBuffer(AudioClip& clip) : _clip(clip) {
     alGenBuffers(1, &_handle);
-    alBufferData(_handle, clip.ChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.Samples().data(),
-                 static_cast<ALsizei>(clip.Samples().size_bytes()), clip.SampleRate());
+    // A mono clip goes to both sides whole, as a phone's one speaker would play it. OpenAL would set it straight ahead
+    // instead, and take some of it off each side, by how much depending on its version.
+    std::vector<std::int16_t> sides;
+    std::span<const std::int16_t> samples = clip.Samples();
+    if (clip.ChannelCount() == 1) {
+        for (const std::int16_t sample : samples)
+            sides.insert(sides.end(), {sample, sample});
+        samples = sides;
+    }
+    alBufferData(_handle, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 clip.SampleRate());
+    ComputeBlockPeaks(clip);
 }
 
 ClipBuffer::~ClipBuffer() {
     alDeleteBuffers(1, &_handle);
 }
 
+void ClipBuffer::ComputeBlockPeaks(const AudioClip& clip) {
+    _blocksPerSecond = clip.SampleRate() / static_cast<double>(BlockFrames);
+    const auto samples = clip.Samples();
+    const std::size_t blockSamples = BlockFrames * static_cast<std::size_t>(clip.ChannelCount());
+    for (std::size_t start = 0; start < samples.size(); start += blockSamples) {
+        int loudest = 0;
+        for (const int sample : samples.subspan(start, std::min(blockSamples, samples.size() - start)))
+            loudest = std::max(loudest, std::abs(sample));
+        _blockPeaks.push_back(static_cast<float>(loudest) / 32768);
+    }
+}
+
+float ClipBuffer::LoudestBetween(double fromSeconds, double toSeconds, bool isLooping) const {
+    const auto count = static_cast<std::int64_t>(_blockPeaks.size());
+    auto from = static_cast<std::int64_t>(std::floor(fromSeconds * _blocksPerSecond));
+    auto to = static_cast<std::int64_t>(std::floor(toSeconds * _blocksPerSecond));
+    if (!isLooping) {
+        from = std::max<std::int64_t>(from, 0);
+        to = std::min(to, count - 1);
+    }
+    to = std::min(to, from + count - 1);  // Once round a loop is enough.
+    float loudest = 0;
+    for (std::int64_t block = from; block <= to; ++block)
+        loudest = std::max(loudest, _blockPeaks[static_cast<std::size_t>((block % count + count) % count)]);
+    return loudest;
+}
+
 Voice::Voice() {
     alGenSources(1, &_handle);
     alSourcei(_handle, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(_handle, AL_MAX_GAIN, LoudestGain);
 }
 
 Voice::~Voice() {
@@ -38,7 +84,12 @@ void Voice::Start(std::shared_ptr<const Playback> playback, std::shared_ptr<cons
     alSourcei(_handle, AL_BUFFER, static_cast<ALint>(_buffer->Handle()));
     alSourcef(_handle, AL_SEC_OFFSET, static_cast<float>(_playback->Seconds));
     ApplySettings();
-    alSourcePlay(_handle);
+    _isStarting = true;
+}
+
+void Voice::PlayIfStarting() {
+    if (std::exchange(_isStarting, false))
+        alSourcePlay(_handle);
 }
 
 void Voice::Follow(float realSeconds) {
@@ -69,6 +120,24 @@ void Voice::FadeOut() {
     _fadeSecondsLeft = FadeSeconds;
 }
 
+void Voice::AddLoudest(std::span<float> stretches, double stretchSeconds, double slackSeconds) const {
+    const Playback* playback = Heard();
+    if (!playback)
+        return;
+    const PlaybackSettings& settings = playback->Settings;
+    const float gain = std::min(playback->Gain(), LoudestGain);
+    // Where the card has got to, which the clock may have fallen behind in a long frame.
+    float start = static_cast<float>(playback->Seconds);
+    if (!_isStarting)
+        alGetSourcef(_handle, AL_SEC_OFFSET, &start);
+    for (float& stretch : stretches) {
+        stretch += gain * _buffer->LoudestBetween(start - slackSeconds * settings.Pitch,
+                                                  start + (stretchSeconds + slackSeconds) * settings.Pitch,
+                                                  settings.IsLooping);
+        start += static_cast<float>(stretchSeconds * settings.Pitch);
+    }
+}
+
 void Voice::ApplySettings() {
     alSourcef(_handle, AL_GAIN, _playback->Gain());
     alSourcef(_handle, AL_PITCH, _playback->Settings.Pitch);
@@ -81,6 +150,7 @@ void Voice::Free() {
     _playback.reset();
     _buffer.reset();
     _fadeSecondsLeft.reset();
+    _isStarting = false;
 }
 
 ALint Voice::State() const {

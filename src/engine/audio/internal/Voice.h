@@ -5,10 +5,12 @@
 #include <AL/al.h>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace throng {
 
-/// A clip's samples, handed to OpenAL.
+/// A clip's samples, handed to OpenAL as stereo.
 class ClipBuffer {
 public:
     explicit ClipBuffer(AudioClip& clip);
@@ -18,10 +20,16 @@ public:
 
     Ref<AudioClip> Clip() const { return _clip; }
     ALuint Handle() const { return _handle; }
+    /// The loudest sample of any channel between the two places in the clip, or a little beyond; full scale is 1.
+    float LoudestBetween(double fromSeconds, double toSeconds, bool isLooping) const;
 
 private:
+    void ComputeBlockPeaks(const AudioClip& clip);
+
     Ref<AudioClip> _clip;
     ALuint _handle = 0;
+    std::vector<float> _blockPeaks;
+    double _blocksPerSecond = 0;
 };
 
 /// An OpenAL source, which sounds one playback at a time.
@@ -36,11 +44,16 @@ public:
     /// What it sounds; null when it is free or fading out.
     const Playback* Heard() const { return _fadeSecondsLeft ? nullptr : _playback.get(); }
 
+    /// Takes the playback on, to be heard from PlayIfStarting on.
     void Start(std::shared_ptr<const Playback> playback, std::shared_ptr<const ClipBuffer> buffer);
+    void PlayIfStarting();
     /// Takes over what changed in the playback, and becomes free once nothing more is to be heard.
     void Follow(float realSeconds);
     /// Ends the sound without the click of a sudden stop.
     void FadeOut();
+    /// Adds to each of the coming stretches, one after another from now, the loudest that it may sound on either side
+    /// in it or within the slack before and after; full scale is 1.
+    void AddLoudest(std::span<float> stretches, double stretchSeconds, double slackSeconds) const;
 
 private:
     void ApplySettings();
@@ -51,6 +64,7 @@ private:
     std::shared_ptr<const Playback> _playback;
     std::shared_ptr<const ClipBuffer> _buffer;
     std::optional<float> _fadeSecondsLeft;
+    bool _isStarting = false;
 };
 
 }  // namespace throng

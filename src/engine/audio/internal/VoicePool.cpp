@@ -9,7 +9,6 @@
 namespace throng {
 
 void VoicePool::Follow(std::span<const std::shared_ptr<Playback>> playbacks) {
-    alListenerf(AL_GAIN, AudioListener::HeardVolume());
     for (Voice& voice : _voices)
         voice.Follow(Time::UnscaledDelta());
     std::erase_if(_buffers, [](const auto& buffer) { return !buffer->Clip(); });
@@ -18,6 +17,18 @@ void VoicePool::Follow(std::span<const std::shared_ptr<Playback>> playbacks) {
         if (WantsVoice(*playback))
             GiveVoice(playback);
     }
+    // The card mixes on its own, so the new voices are heard only once the gain has been lowered for them.
+    const float volume = AudioListener::HeardVolume();
+    alListenerf(AL_GAIN, volume * _limiter.Follow(volume * ForeseenPeak(), Time::UnscaledDelta()));
+    for (Voice& voice : _voices)
+        voice.PlayIfStarting();
+}
+
+float VoicePool::ForeseenPeak() const {
+    std::array<float, OutputLimiter::StretchCount> stretches{};
+    for (const Voice& voice : _voices)
+        voice.AddLoudest(stretches, OutputLimiter::StretchSeconds, OutputLimiter::SlackSeconds);
+    return std::ranges::max(stretches);
 }
 
 // A short sound that finds no voice at its start stays unheard. A loop waits for one, or takes over from a fainter

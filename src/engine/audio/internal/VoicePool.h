@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/internal/OutputLimiter.h"
 #include "engine/audio/internal/Voice.h"
 
 #include <array>
@@ -8,7 +9,8 @@
 
 namespace throng {
 
-/// Decides which playbacks are heard, so that a crowd that dies at once sounds like a few pops and not like a blast.
+/// Decides which playbacks are heard, so that a crowd that dies at once sounds like a few pops and not like a blast,
+/// and how loud they all are together.
 class VoicePool : public Tracked {
 public:
     void Follow(std::span<const std::shared_ptr<Playback>> playbacks);
@@ -26,9 +28,12 @@ private:
     void MakeRoomFor(const Playback& playback);
     void GiveVoice(const std::shared_ptr<Playback>& playback);
     std::shared_ptr<const ClipBuffer> BufferOf(AudioClip& clip);
+    /// The loudest that the voices may sound together in the coming moments.
+    float ForeseenPeak() const;
 
     std::vector<std::shared_ptr<const ClipBuffer>> _buffers;
     std::array<Voice, VoiceCount> _voices;
+    OutputLimiter _limiter;
 };
 
 }  // namespace throng
