@@ -49,7 +49,7 @@ private:
 
     Effort _effort;
     Window _window{{.IsOffscreen = true}};
-    FrameRenderer _renderer{DrawingAim::Speed};
+    FrameRenderer _renderer{DrawingAim::Speed, _window.MakeSideContexts(FrameRenderer::UsefulSideContexts())};
     std::vector<Figure> _figures;
     int _worstShotDifference = 0;
 };
