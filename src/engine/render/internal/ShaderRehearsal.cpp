@@ -23,10 +23,14 @@ ShaderRehearsal::ShaderRehearsal(std::vector<std::unique_ptr<SideContext>> sideC
     ListModels();
     ListEffects();
     ListOverlays();
+    // A driver's key for a shader may depend on what the draws before it left behind, so each thread takes a run of
+    // cases in the frames' order: handed out in turns, a few more were built anew in the frames.
     _busyThreads = static_cast<int>(_sideContexts.size());
+    const std::size_t caseCount = _worldCases.size() + _overlayCases.size();
     for (std::size_t i = 0; i < _sideContexts.size(); ++i)
-        _threads.emplace_back([this, i](const std::stop_token& stop) {
-            RehearseAside(*_sideContexts[i], i, _sideContexts.size(), stop);
+        _threads.emplace_back([this, i, caseCount](const std::stop_token& stop) {
+            RehearseAside(*_sideContexts[i], caseCount * i / _sideContexts.size(),
+                          caseCount * (i + 1) / _sideContexts.size(), stop);
         });
 }
 
@@ -51,7 +55,7 @@ void ShaderRehearsal::Continue(Painter& painter) {
     }
 }
 
-void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std::size_t stride,
+void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std::size_t end,
                                     const std::stop_token& stop) {
     // What fails here is left to the frames, which report it.
     try {
@@ -61,8 +65,7 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std
             target.Reshape(Vector2Int(8), 0);
             target.Bind();
             Painter::ResetState();
-            for (std::size_t i = first; i < _worldCases.size() + _overlayCases.size() && !stop.stop_requested();
-                 i += stride) {
+            for (std::size_t i = first; i < end && !stop.stop_requested(); ++i) {
                 if (i >= _worldCases.size()) {
                     painter.Rehearse(_overlayCases[i - _worldCases.size()]);
                 } else if (!_worldCases[i].IsText) {

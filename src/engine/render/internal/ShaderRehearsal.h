@@ -32,8 +32,8 @@ private:
     void ListModels();
     void ListEffects();
     void ListOverlays();
-    /// Every `stride`th case from `first` on, but texts: the font belongs to the engine.
-    void RehearseAside(SideContext& context, std::size_t first, std::size_t stride, const std::stop_token& stop);
+    /// The cases from `first` to before `end`, but texts: the font belongs to the engine.
+    void RehearseAside(SideContext& context, std::size_t first, std::size_t end, const std::stop_token& stop);
 
     /// With sides that are powers of two, that are not, and one of each.
     std::array<Texture, 4> _pictures;
