@@ -38,7 +38,8 @@ struct Options {
             ->type_name("DIR");
         parser
             .add_option("--compare-shots", Length.ReferenceShots,
-                        "A folder of earlier --shots, which the new ones may differ from by 2 levels at most")
+                        "A folder of earlier --shots, taken with the same --frames, which the new ones may differ from "
+                        "by 2 levels at most")
             ->type_name("DIR")
             ->check(CLI::ExistingDirectory);
         // The loading group runs the bench anew with this, under an empty shader cache.
