@@ -14,7 +14,7 @@ namespace throng {
 ///
 /// On the first start after installing, that is seconds of compiling. Given side contexts, threads go through the
 /// cases in those first, which leaves the built shaders in the driver's cache on disk; the frames then go through them
-/// only once the threads are done, and find each one there.
+/// only once the threads are done, and find nearly all of them there. The threads touch nothing of the engine's.
 class ShaderRehearsal {
 public:
     explicit ShaderRehearsal(std::vector<std::unique_ptr<SideContext>> sideContexts = {});
