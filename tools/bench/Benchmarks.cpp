@@ -3,8 +3,11 @@
 #include "bench/BareBullet.h"
 #include "bench/BareDraw.h"
 #include "bench/CrowdRun.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Quality.h"
+#include "engine/render/internal/PictureCodec.h"
 #include "engine/scene/Time.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
 #include "game/crowd/LevelMultiplicatorCrowdController.h"
@@ -12,6 +15,9 @@
 #include "playtest/player/Playthrough.h"
 
 #include <fmt/format.h>
+
+#include <numeric>
+#include <ranges>
 
 namespace throng {
 
@@ -30,6 +36,8 @@ constexpr float BeforeSaw = 160;
 constexpr double SettlingShare = 0.15;
 constexpr int WarmUpPictures = 40;
 constexpr int FramesBetweenPictures = 120;
+/// Rounding in the driver may change a level or two where the picture does not change.
+constexpr int MostShotDifference = 2;
 
 /// The thread's milliseconds for each frame.
 using Timeline = std::vector<double>;
@@ -82,15 +90,22 @@ std::pair<Timeline, Timeline> TimeAgainstBullet(int frameCount) {
     return {frames, steps};
 }
 
+/// The most that a channel of a pixel differs by.
+int WorstDifference(const Bitmap& picture, const Bitmap& reference) {
+    if (picture.Size != reference.Size)
+        return 255;
+    int worst = 0;
+    for (std::size_t i = 0; i < picture.Pixels.size(); ++i)
+        worst = std::max(worst, std::abs(picture.Pixels[i] - reference.Pixels[i]));
+    return worst;
+}
+
 }  // namespace
 
 void Benchmarks::MeasureLoading() {
     Session session({});
-    Timeline splash;
-    WaitForMenu(session, [&] { splash.push_back(CostOf([this] { Draw(); }).Thread); });
-    // The thread's clock starts with the process. Drawing the splash over and over is waiting, not work.
-    const double waiting = Median(splash) * static_cast<double>(splash.size());
-    Record("boot_ms", Cost::Now().Thread - waiting, "to the menu's first picture, with the driver's start");
+    const StartTimes start = TimeStart(session);
+    Record("boot_ms", start.ThreadWork, "to the menu's first picture, with the driver's start");
 
     CommonLocationsSettings& campaign = *LevelsManager::Instance()->CurrentLocationsSettings();
     Timeline builds;
@@ -108,6 +123,34 @@ void Benchmarks::MeasureLoading() {
     Record(
         "level_ms", Median(builds),
         fmt::format("the median of {} levels; the slowest takes {:.0f} ms", builds.size(), std::ranges::max(builds)));
+
+    const StartTimes first = TimeFirstStart();
+    Record("first_boot_ms", first.MenuAt - first.Waiting,
+           fmt::format("by the clock, with an empty shader cache; {:.0f} ms of the main thread", first.ThreadWork));
+    Record("splash_worst_frame_ms", first.WorstFrame, "by the clock, from one picture to the next before the menu");
+}
+
+void Benchmarks::MeasureFirstStart(const std::filesystem::path& file) {
+    Session session({});
+    WriteStartTimes(TimeStart(session), file);
+}
+
+/// The pictures before the menu's are those of the splash and the loading screen. Drawing them over and over is
+/// waiting, not work; the clocks start with the process.
+StartTimes Benchmarks::TimeStart(Session& session) {
+    std::vector<Cost> pictures;
+    std::vector<double> shownAt;
+    WaitForMenu(session, [&] {
+        pictures.push_back(CostOf([this] { Draw(); }));
+        shownAt.push_back(Cost::Now().Wall);
+    });
+    const double count = static_cast<double>(pictures.size());
+    std::vector<double> frames(shownAt.size());
+    std::adjacent_difference(shownAt.begin(), shownAt.end(), frames.begin());
+    return {.MenuAt = shownAt.back(),
+            .Waiting = Median(pictures, &Cost::Wall) * count,
+            .ThreadWork = Cost::Now().Thread - Median(pictures, &Cost::Thread) * count,
+            .WorstFrame = frames.size() > 1 ? *std::ranges::max_element(frames | std::views::drop(1)) : 0};
 }
 
 void Benchmarks::MeasureSimulation() {
@@ -186,6 +229,11 @@ void Benchmarks::MeasureDrawing() {
     Shoot("hats");
     Record("draw_calls", _renderer.Statistics().DrawCalls,
            fmt::format("with hats; {} triangles", _renderer.Statistics().Triangles));
+    if (!_effort.ReferenceShots.empty()) {
+        Record("shots_differ_by", _worstShotDifference, "levels of a channel at most, against the earlier shots");
+        if (_worstShotDifference > MostShotDifference)
+            Log::Error("The pictures have changed: some pixel differs by {} levels", _worstShotDifference);
+    }
     Record("peak_mb", PeakResidentMegabytes(), "resident, the graphics driver included");
 }
 
@@ -213,8 +261,18 @@ void Benchmarks::Record(std::string name, double value, std::string_view detail)
 }
 
 void Benchmarks::Shoot(std::string_view name) {
+    if (_effort.ShotFolder.empty() && _effort.ReferenceShots.empty())
+        return;
+    const Bitmap picture = _renderer.ReadPixels();
+    const std::string file = fmt::format("{}.png", name);
     if (!_effort.ShotFolder.empty())
-        _renderer.ReadPixels().SavePng(_effort.ShotFolder / fmt::format("{}.png", name));
+        picture.SavePng(_effort.ShotFolder / file);
+    if (!_effort.ReferenceShots.empty()) {
+        const std::optional<std::string> reference = ReadFile(_effort.ReferenceShots / file);
+        if (!reference)
+            throw std::runtime_error(fmt::format("there is no earlier shot {}", file));
+        _worstShotDifference = std::max(_worstShotDifference, WorstDifference(picture, DecodePng(*reference)));
+    }
 }
 
 void Benchmarks::Draw() {

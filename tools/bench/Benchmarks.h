@@ -1,7 +1,9 @@
 #pragma once
 
+#include "bench/FirstStart.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/FrameRenderer.h"
+#include "playtest/Session.h"
 
 #include <filesystem>
 #include <string>
@@ -12,9 +14,10 @@ namespace throng {
 /// How long the benchmarks run.
 struct Effort {
     int Rounds = 5;
-    int Frames = 240;                  ///< Of each stretch that is timed.
-    int Levels = 200;                  ///< Played for the memory's growth.
-    std::filesystem::path ShotFolder;  ///< Where the drawing group saves its timed frames, to compare the looks.
+    int Frames = 240;                      ///< Of each stretch that is timed.
+    int Levels = 200;                      ///< Played for the memory's growth.
+    std::filesystem::path ShotFolder;      ///< Where the drawing group saves its timed frames, to compare the looks.
+    std::filesystem::path ReferenceShots;  ///< Earlier shots, which the new ones may differ from by 2 levels at most.
 };
 
 /// One result.
@@ -37,6 +40,8 @@ public:
     void MeasureFeel();
     void MeasureColours();
     void MeasureMix();
+    /// Only starts the game, and writes how that went to the file; MeasureLoading runs this in a fresh process.
+    void MeasureFirstStart(const std::filesystem::path& file);
 
     const std::vector<Figure>& Figures() const { return _figures; }
 
@@ -44,11 +49,13 @@ private:
     void Record(std::string name, double value, std::string_view detail);
     void Draw();
     void Shoot(std::string_view name);
+    StartTimes TimeStart(Session& session);
 
     Effort _effort;
     Window _window{{.IsOffscreen = true}};
-    FrameRenderer _renderer{DrawingAim::Speed};
+    FrameRenderer _renderer{DrawingAim::Speed, _window.MakeSideContexts(FrameRenderer::UsefulSideContexts())};
     std::vector<Figure> _figures;
+    int _worstShotDifference = 0;
 };
 
 }  // namespace throng

@@ -23,6 +23,7 @@ struct Options {
     Effort Length;
     std::vector<std::string> Only;
     std::filesystem::path JsonFile;
+    std::filesystem::path FirstStartFile;
 
     void AddTo(CLI::App& parser) {
         const auto names = std::views::keys(Groups);
@@ -36,11 +37,21 @@ struct Options {
             ->check(CLI::Range(1, 10'000));
         parser.add_option("--shots", Length.ShotFolder, "The folder for pictures of the timed frames")
             ->type_name("DIR");
+        parser
+            .add_option("--compare-shots", Length.ReferenceShots,
+                        "A folder of earlier --shots, taken with the same --frames, which the new ones may differ from "
+                        "by 2 levels at most")
+            ->type_name("DIR")
+            ->check(CLI::ExistingDirectory);
+        // The loading group runs the bench anew with this, under an empty shader cache.
+        parser.add_option("--first-start", FirstStartFile)->group("");
     }
 };
 
 void Measure(const Options& options) {
     Benchmarks benchmarks(options.Length);
+    if (!options.FirstStartFile.empty())
+        return benchmarks.MeasureFirstStart(options.FirstStartFile);
     for (const auto& [name, measure] : Groups) {
         if (options.Only.empty() || std::ranges::count(options.Only, name) > 0)
             (benchmarks.*measure)();

@@ -19,7 +19,10 @@ constexpr Color Surround{0.06f, 0.09f, 0.18f};
 }  // namespace
 
 DesktopLoop::DesktopLoop(Engine& engine, Window& window, DesktopDevice& device)
-    : _engine(engine), _window(window), _device(device) {
+    : _engine(engine),
+      _window(window),
+      _device(device),
+      _renderer(DrawingAim::Speed, window.MakeSideContexts(FrameRenderer::UsefulSideContexts())) {
     _engine.On(FramePhase::Draw) += Bind(this, &DesktopLoop::Draw);
 }
 

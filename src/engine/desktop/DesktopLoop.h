@@ -36,7 +36,7 @@ private:
     Window& _window;
     DesktopDevice& _device;
     FrameClock _clock;
-    FrameRenderer _renderer{DrawingAim::Speed};
+    FrameRenderer _renderer;
     Vector2Int _drawnWindowSize;
     bool _isUncovered = false;
 };

@@ -104,6 +104,27 @@ private:
     std::jthread _toucher;  ///< Last, so that it is done before the blocks go back to the heap.
 };
 
+/// A context of its own needs a surface of its own, for a surface may be current on one thread at a time.
+class Window::HiddenContext final : public SideContext {
+public:
+    HiddenContext(SDL_Window* surface, SDL_GLContext context) : _surface(surface), _context(context) {}
+    ~HiddenContext() override {
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_surface);
+    }
+
+    bool MakeCurrent() override { return SDL_GL_MakeCurrent(_surface, _context) == 0; }
+    /// Also frees what SDL keeps for the thread, which it would not know to free when a thread of ours ends.
+    void Release() override {
+        SDL_GL_MakeCurrent(_surface, nullptr);
+        SDL_TLSCleanup();
+    }
+
+private:
+    SDL_Window* _surface;
+    SDL_GLContext _context;
+};
+
 Window::Video::Video(bool isOffscreen) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -158,6 +179,23 @@ int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
     return mode.refresh_rate > 0 ? mode.refresh_rate : usualRate;
+}
+
+std::vector<std::unique_ptr<SideContext>> Window::MakeSideContexts(int count) {
+    std::vector<std::unique_ptr<SideContext>> contexts;
+    while (std::ssize(contexts) < count) {
+        SDL_Window* surface =
+            SDL_CreateWindow("", 0, 0, SmallestSize.x, SmallestSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_GLContext context = surface ? SDL_GL_CreateContext(surface) : nullptr;
+        if (!context) {
+            if (surface)
+                SDL_DestroyWindow(surface);
+            break;
+        }
+        contexts.push_back(std::make_unique<HiddenContext>(surface, context));
+    }
+    SDL_GL_MakeCurrent(_window.get(), _context.get());
+    return contexts;
 }
 
 void Window::Present(int vSyncCount) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/render/SideContext.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -35,9 +37,13 @@ public:
     int RefreshRate() const;
     /// Shows what has been drawn, after that many refreshes of the display if the driver can wait for them.
     void Present(int vSyncCount);
+    /// Up to that many contexts for other threads, each with a hidden surface; the window's stays current here. They
+    /// must go before the window.
+    std::vector<std::unique_ptr<SideContext>> MakeSideContexts(int count);
 
 private:
     class MemoryWarmer;
+    class HiddenContext;
 
     /// The warmer works beside the driver's start, and lives until the window is open.
     Window(const WindowOptions& options, const MemoryWarmer& warmer);

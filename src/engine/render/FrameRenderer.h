@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/SideContext.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <vector>
 
 namespace throng {
 
@@ -19,9 +21,14 @@ enum class DrawingAim { Looks, Speed };
 /// lives; it may outlive an engine. The window needs no depth, stencil or samples of its own.
 class FrameRenderer {
 public:
-    /// Throws std::runtime_error when the driver refuses it.
-    explicit FrameRenderer(DrawingAim aim = DrawingAim::Looks);
+    /// Throws std::runtime_error when the driver refuses it. Aiming for speed, it prepares shaders in the side contexts
+    /// on threads of their own, and lets them go once done.
+    explicit FrameRenderer(DrawingAim aim = DrawingAim::Looks,
+                           std::vector<std::unique_ptr<SideContext>> sideContexts = {});
     ~FrameRenderer();
+
+    /// As many side contexts as speed the first start on this machine, leaving the main thread a core of its own.
+    static int UsefulSideContexts();
 
     /// Draws a frame of that many pixels into a buffer of its own.
     void Draw(Vector2Int pixelSize);

@@ -10,6 +10,8 @@
 #include "engine/render/WorldText.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace throng {
 
 namespace {
@@ -71,6 +73,7 @@ protected:
     }
     Color At(Vector3 world) { return OnScreen(Eye->WorldToScreenPoint(world)); }
     const FrameStatistics& Statistics() const { return _renderer.Statistics(); }
+    std::vector<std::unique_ptr<SideContext>> SideContexts(int count) { return _window.MakeSideContexts(count); }
 
     Ref<Camera> Eye;
     Bitmap Frame;
@@ -92,6 +95,23 @@ TEST_F(DrawingTest, NearHidesFarAndCopiedMaterialsShareADraw) {
         EXPECT_THAT(At({0, 3, 6}), Shows(Blue));
         EXPECT_EQ(Statistics().DrawCalls, 1);
         EXPECT_EQ(Statistics().Triangles, 24);
+    }
+}
+
+TEST_F(DrawingTest, ShadersPreparedAsideChangeNoFrame) {
+    Scenes().Load("Samples/Crowd");
+    RunFrames();
+    FrameRenderer alone(DrawingAim::Speed);
+    FrameRenderer helped(DrawingAim::Speed, SideContexts(2));
+    ASSERT_EQ(SideContexts(2).size(), 2);
+    // Long enough for the threads to finish and the frames to go through the cases after them.
+    for (int frame = 0; frame < 60; ++frame) {
+        alone.Draw(FrameSize);
+        helped.Draw(FrameSize);
+        ASSERT_EQ(helped.ReadPixels().Pixels, alone.ReadPixels().Pixels) << "in frame " << frame;
+        RunFrames(1);
+        if (frame == 0)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
     }
 }
 

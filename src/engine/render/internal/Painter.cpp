@@ -64,9 +64,9 @@ void ApplyRasterState(const DrawState& state) {
     glFrontFace(state.IsMirrored ? GL_CCW : GL_CW);
 }
 
-void ApplyUniforms(const ShaderProgram& program, const DrawState& state) {
+void ApplyUniforms(const ShaderProgram& program, const DrawState& state, double seconds) {
     const MaterialStyle& style = state.Style;
-    const Vector2 offset = style.Offset + Vector2(glm::fract(glm::dvec2(style.Scroll) * Time::Now()));
+    const Vector2 offset = style.Offset + Vector2(glm::fract(glm::dvec2(style.Scroll) * seconds));
     glUniform3f(program.Gloss, style.Highlight, style.Rim, style.Emission);
     glUniform3f(program.Surface, style.FootShade, 1 / style.FootHeight, style.Blend == Blending::Additive ? 0 : 1);
     glUniform4f(program.UvTransform, style.Tiling.x, style.Tiling.y, offset.x, offset.y);
@@ -133,7 +133,12 @@ Painter::Painter(bool flushesEarly) : _flushesEarly(flushesEarly) {
 void Painter::BeginFrame() {
     _statistics = {};
     _flushedTriangles = 0;
+    _seconds = Time::Now();
     _cache.Sweep();
+    ResetState();
+}
+
+void Painter::ResetState() {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -258,7 +263,7 @@ void Painter::DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog
 
 void Painter::DrawInstances(const DrawBatch& batch, ShaderFeatures fog) {
     const DrawState& state = *batch.State;
-    ApplyUniforms(_shaders.Use(FeaturesOf(state) | fog), state);
+    ApplyUniforms(_shaders.Use(FeaturesOf(state) | fog), state, _seconds);
     BindTextures(state);
     glBindVertexArray(_meshLayout);
     const GpuMesh& mesh = _cache.MeshOf(*state.Shape, batch.Level);

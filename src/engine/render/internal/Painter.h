@@ -18,6 +18,8 @@ public:
     explicit Painter(bool flushesEarly);
 
     void BeginFrame();
+    /// The state that every frame starts from, which a driver's shaders depend on.
+    static void ResetState();
     const FrameStatistics& Statistics() const { return _statistics; }
 
     static void ClearColor(Color color);
@@ -73,6 +75,7 @@ private:
     std::vector<FlatVertex> _sky;
     FrameStatistics _statistics;
     int _flushedTriangles = 0;
+    double _seconds = 0;  ///< The game's time, which scrolls pictures.
 };
 
 }  // namespace throng
