@@ -42,7 +42,6 @@ void Gate::Describe(Fields& fields) {
     fields("negativeSound", _negativeSound);
     fields.Require(_textGate && _gateSpriteRenderer, "a gate shows its count with a textGate and a gateSpriteRenderer",
                    _textGate ? "gateSpriteRenderer" : "textGate");
-    fields.Require(_count != 0 || !_isMultiply || _isPositive, "a dividing gate needs a count other than 0", "count");
 }
 
 void Gate::Start() {

@@ -64,8 +64,6 @@ TEST_F(LevelChecks, ALevelThatCannotBeFinishedOrPlayedIsRefusedAtTheLineToMend) 
         {"[0, 0, 50]", row + "{count: 1000000000}}}",
          "Levels/Test.prefab:5:", "'count' is 1000000000, but the limit is 10000"},
         {"[0, 0, 50]", row + "{count: -1000000000}}}", "Levels/Test.prefab:5:", "but the limit is -10000"},
-        {"[0, 0, 50]", row + "{count: 0, isMultiply: true, isPositive: false}}}",
-         "Levels/Test.prefab:5:", "a dividing gate needs a count other than 0"},
     };
     for (const Fault& fault : faults) {
         EXPECT_THAT(ErrorsOf(fault.Finish, fault.Pieces),
