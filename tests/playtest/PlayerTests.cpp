@@ -18,6 +18,7 @@ locationInfos:
       - {name: Traps, levelPrefabAsset: Levels/Traps}
       - {name: Cannon, levelPrefabAsset: Levels/Cannon}
       - {name: Boxing, type: Boss, levelPrefabAsset: Levels/Boxing}
+      - {name: Endless, levelPrefabAsset: Levels/Endless}
 )";
 
 /// Each piece here takes most of a crowd that runs straight on.
@@ -59,6 +60,9 @@ protected:
         WriteFile(Assets.Path() / "Levels/Traps.prefab", Traps);
         WriteFile(Assets.Path() / "Levels/Cannon.prefab", ShortLevel("Levels/CannonLevel", 3));
         WriteFile(Assets.Path() / "Levels/Boxing.prefab", ShortLevel("Levels/BoxingLevel", 120));
+        // A finish so far off that the crowd runs on and on, and never comes nearer to it.
+        WriteFile(Assets.Path() / "Levels/Endless.prefab", "extends: Levels/PlainLevel\nset: {Finish: {position: [0, "
+                                                           "0, 1e30]}}\nchildren: [{template: Track/Road200}]");
     }
 
     Outcome Play(PlayerKind kind, std::string level, std::filesystem::path shots = {}) {
@@ -114,6 +118,8 @@ TEST_F(PlayerTest, AStallOrAnUnknownLevelSaysWhatIsWrong) {
         }
     };
     EXPECT_THAT(failureOf("Canon"), AllOf(HasSubstr("no level 'Canon'"), HasSubstr("Cannon")));
+
+    EXPECT_THAT(failureOf("Endless"), HasSubstr("stalled for 90 s in the run of 'Endless'"));
 
     WriteFile(Assets.Path() / "Empty.scene", "children: []");
     Scene = "Empty";

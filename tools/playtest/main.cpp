@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Guard.h"
+#include "game/level/LevelCheck.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/player/Playthrough.h"
@@ -56,7 +57,9 @@ void CheckAssets(const SessionOptions& options) {
     const TemporaryFolder saves;
     const auto engine =
         MakeGameEngine(std::make_shared<SimulatedDevice>(saves.Path()), options.Seed, options.ExtraAssets);
-    Assets().CheckAll();
+    // The levels' own rules are weighed on data that loads, so that no fault is told twice.
+    if (Assets().CheckAll())
+        CheckLevels();
     fmt::print("Checked {} assets\n", Assets().Names().size());
 }
 

@@ -80,9 +80,9 @@ bool IsWholeSaveFile(const fs::path& file) {
     }
 }
 
-void ExpectSoundBalances() {
+void ExpectSoundBalances(bool mayOwe) {
     for (const float balance : {MainMoneyHandler::Instance().Balance(), KeysCurrencyHandler::Instance().Balance()})
-        Expect(balance >= 0 && std::isfinite(balance), "a balance is {}", balance);
+        Expect((mayOwe || balance >= 0) && std::isfinite(balance), "a balance is {}", balance);
 }
 
 }  // namespace throng

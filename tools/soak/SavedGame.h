@@ -28,6 +28,7 @@ void BootToMenu(Session& session);
 /// Sorted, and without logs and leftovers.
 std::vector<std::filesystem::path> SaveFilesIn(const std::filesystem::path& saveFolder);
 bool IsWholeSaveFile(const std::filesystem::path& file);
-void ExpectSoundBalances();
+/// Finite, and not below 0 unless the save that was loaded may have held a debt.
+void ExpectSoundBalances(bool mayOwe = false);
 
 }  // namespace throng

@@ -17,9 +17,9 @@ void AnimationClip::Describe(Fields& fields) {
     fields("loop", _loop);
     fields("tracks", _tracks);
     fields("events", _events);
-    fields.Require(_length >= 0 && _length <= MaxLength, "length must be from 0 to 600 seconds");
+    fields.Require(_length >= 0 && _length <= MaxLength, "length must be from 0 to 600 seconds", "length");
     fields.Require(LastTime() <= (_length > 0 ? _length : MaxLength), "keys and events must lie within the length");
-    fields.Require(_length > 0 || !_loop, "a looping clip needs a length");
+    fields.Require(_length > 0 || !_loop, "a looping clip needs a length", "loop");
 }
 
 void AnimationClip::AfterFieldsSet() {

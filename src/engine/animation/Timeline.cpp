@@ -37,7 +37,7 @@ void TimelineTrack::Describe(Fields& fields) {
 void AnimationTrack::Describe(Fields& fields) {
     TimelineTrack::Describe(fields);
     fields("clip", _clip);
-    fields.Require(static_cast<bool>(_clip), "a track needs a clip");
+    fields.Require(static_cast<bool>(_clip), "a track needs a clip", "clip");
 }
 
 float AnimationTrack::EndTime() const {

@@ -15,7 +15,7 @@ struct EnabledListeners {
 void AudioListener::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("volume", _volume);
-    fields.Require(_volume >= 0 && _volume <= 1, "volume must be from 0 to 1");
+    fields.Require(_volume >= 0 && _volume <= 1, "volume must be from 0 to 1", "volume");
 }
 
 float AudioListener::HeardVolume() {

@@ -23,8 +23,8 @@ void AudioSource::Describe(Fields& fields) {
     fields("isLooping", _settings.IsLooping);
     fields("output", _settings.Output);
     fields("playsOnEnable", _playsOnEnable);
-    fields.Require(_settings.Volume >= 0 && _settings.Volume <= 1, "volume must be from 0 to 1");
-    fields.Require(_settings.Pitch >= 0 && _settings.Pitch <= MaxPitch, "pitch must be from 0 to 4");
+    fields.Require(_settings.Volume >= 0 && _settings.Volume <= 1, "volume must be from 0 to 1", "volume");
+    fields.Require(_settings.Pitch >= 0 && _settings.Pitch <= MaxPitch, "pitch must be from 0 to 4", "pitch");
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -39,7 +39,7 @@ void AudioTrack::Describe(Fields& fields) {
     fields("clip", _clip);
     fields("volume", _settings.Volume);
     fields("output", _settings.Output);
-    fields.Require(static_cast<bool>(_clip), "a track needs a clip");
+    fields.Require(static_cast<bool>(_clip), "a track needs a clip", "clip");
 }
 
 float AudioTrack::EndTime() const {

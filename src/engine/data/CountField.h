@@ -11,7 +11,8 @@ namespace throng {
 inline void DescribeCount(Fields& fields, std::string_view key, int& count, int most = 10'000) {
     fields(key, count);
     if (count > most || count < -most)
-        fields.Require(false, fmt::format("'{}' is {}, but the limit is {}", key, count, most));
+        fields.Require(false, fmt::format("'{}' is {}, but the limit is {}", key, count, count > 0 ? most : -most),
+                       key);
 }
 
 }  // namespace throng

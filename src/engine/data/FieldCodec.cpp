@@ -43,9 +43,11 @@ class FieldReader final : public Fields {
 public:
     FieldReader(const DataNode& node, ReadContext& context) : _node(node), _context(context) {}
 
-    void Require(bool condition, std::string_view rule) override {
-        if (!condition && _brokenRule.empty())
+    void Require(bool condition, std::string_view rule, std::string_view key) override {
+        if (!condition && _brokenRule.empty()) {
             _brokenRule = rule;
+            _brokenKey = key;
+        }
     }
 
     /// A misspelt key is reported before a broken rule, which it may well have caused.
@@ -54,8 +56,10 @@ public:
             if (!_context.IgnoreUnknownKeys && key != ownKey && std::ranges::find(_keys, key) == _keys.end())
                 value.Fail(fmt::format("unknown key '{}'{}", key, SuggestNearest(key, _keys)));
         }
-        if (!_brokenRule.empty())
-            _node.Fail(_brokenRule);
+        if (_brokenRule.empty())
+            return;
+        const DataNode* field = _brokenKey.empty() ? nullptr : _node.Find(_brokenKey);
+        (field ? *field : _node).Fail(_brokenRule);
     }
 
 private:
@@ -69,6 +73,7 @@ private:
     ReadContext& _context;
     std::vector<std::string> _keys;
     std::string _brokenRule;
+    std::string _brokenKey;
 };
 
 }  // namespace

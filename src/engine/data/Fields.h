@@ -20,8 +20,10 @@ public:
         Visit(key, &value, FieldOperationsOf<T>);
     }
 
-    /// Rejects loaded data that breaks a rule. Call it after the fields that the condition reads.
-    virtual void Require(bool /*condition*/, std::string_view /*rule*/) {}
+    /// Rejects loaded data that breaks a rule. Call it after the fields that the condition reads. The fault is reported
+    /// where the data sets `key`, the field that the rule is about, so that a value laid over a template is found in
+    /// the file that sets it; failing that, at the record.
+    virtual void Require(bool /*condition*/, std::string_view /*rule*/, std::string_view /*key*/ = {}) {}
 
 protected:
     ~Fields() = default;

@@ -19,7 +19,7 @@ void ParticleShape::Describe(Fields& fields) {
     fields("boxSize", BoxSize);
     fields("direction", Direction);
     fields("isHollow", IsHollow);
-    fields.Require(Direction != Vector3(0), "direction must not be zero");
+    fields.Require(Direction != Vector3(0), "direction must not be zero", "direction");
 }
 
 Ray ParticleShape::Pick(RandomSource& random) const {

@@ -47,8 +47,9 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("drag", _drag);
     fields("collision", _collision);
     _look.Describe(fields);
-    fields.Require(_duration > 0 && _lifetime.Low > 0, "duration and lifetime must be above 0");
-    fields.Require(_burst <= _maxParticles, "burst must not exceed maxParticles");
+    fields.Require(_duration > 0 && _lifetime.Low > 0, "duration and lifetime must be above 0",
+                   _duration > 0 ? "lifetime" : "duration");
+    fields.Require(_burst <= _maxParticles, "burst must not exceed maxParticles", "burst");
 }
 
 void ParticleSystem::AfterFieldsSet() {

@@ -13,8 +13,11 @@ void RagdollJoint::Describe(Fields& fields) {
     fields("maxAngles", _maxAngles);
     fields("friction", _friction);
     fields("restRotation", _restRotation);
-    fields.Require(glm::all(glm::lessThanEqual(_minAngles, _maxAngles)), "minAngles may not exceed maxAngles");
-    fields.Require(_minAngles.y > -90 && _maxAngles.y < 90, "a joint turns less than 90 degrees around Y");
+    fields.Require(glm::all(glm::lessThanEqual(_minAngles, _maxAngles)), "minAngles may not exceed maxAngles",
+                   "minAngles");
+    const bool isWithinTurn = _minAngles.y > -90 && _maxAngles.y < 90;
+    fields.Require(isWithinTurn, "a joint turns less than 90 degrees around Y",
+                   _minAngles.y > -90 ? "maxAngles" : "minAngles");
 }
 
 Ref<Rigidbody> RagdollJoint::ConnectedBody() const {

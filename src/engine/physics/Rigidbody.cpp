@@ -35,8 +35,8 @@ void Rigidbody::Describe(Fields& fields) {
     fields("constraints", _constraints);
     fields("collisionDetection", _collisionDetection);
     fields("maxDepenetrationVelocity", _maxDepenetrationVelocity);
-    fields.Require(_mass > 0, "mass must be above 0");
-    fields.Require(_drag >= 0 && _angularDrag >= 0, "drag may not be negative");
+    fields.Require(_mass > 0, "mass must be above 0", "mass");
+    fields.Require(_drag >= 0 && _angularDrag >= 0, "drag may not be negative", _drag >= 0 ? "angularDrag" : "drag");
 }
 
 void Rigidbody::SetKinematic(bool isKinematic) {

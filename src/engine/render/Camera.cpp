@@ -30,7 +30,7 @@ void Camera::Describe(Fields& fields) {
     fields("cullingMask", _cullingMask);
     fields("clear", _clear);
     fields("backgroundColor", _backgroundColor);
-    fields.Require(_nearClip < _farClip, "nearClip must be below farClip");
+    fields.Require(_nearClip < _farClip, "nearClip must be below farClip", "nearClip");
 }
 
 Ref<Camera> Camera::Main() {

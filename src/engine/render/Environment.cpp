@@ -19,7 +19,8 @@ void Sky::Describe(Fields& fields) {
     fields("bottom", Bottom);
     fields("topAngle", TopAngle);
     fields("bottomAngle", BottomAngle);
-    fields.Require(TopAngle > 0 && BottomAngle > 0, "the angles must be above 0");
+    fields.Require(TopAngle > 0 && BottomAngle > 0, "the angles must be above 0",
+                   TopAngle > 0 ? "bottomAngle" : "topAngle");
 }
 
 void AmbientLight::Describe(Fields& fields) {

@@ -30,7 +30,7 @@ void Material::Describe(Fields& fields) {
     fields("doubleSided", Style.IsDoubleSided);
     fields("fog", Style.HasFog);
     fields("alwaysOnTop", Style.IsAlwaysOnTop);
-    fields.Require(Style.FootHeight > 0, "footHeight must be above 0");
+    fields.Require(Style.FootHeight > 0, "footHeight must be above 0", "footHeight");
 }
 
 Material& DefaultMaterial() {

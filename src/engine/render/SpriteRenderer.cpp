@@ -28,7 +28,7 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields("size", _size);
     fields("pixelsPerUnit", _pixelsPerUnit);
     fields("alwaysOnTop", _isAlwaysOnTop);
-    fields.Require(_pixelsPerUnit > 0, "pixelsPerUnit must be above 0");
+    fields.Require(_pixelsPerUnit > 0, "pixelsPerUnit must be above 0", "pixelsPerUnit");
 }
 
 Vector2 SpriteRenderer::Size() const {

@@ -79,7 +79,7 @@ void TextFormat::Describe(Fields& fields) {
     fields("lineSpacing", LineSpacing);
     fields("letterSpacing", LetterSpacing);
     fields("richText", HasTags);
-    fields.Require(Size > 0, "fontSize must be above 0");
+    fields.Require(Size > 0, "fontSize must be above 0", "fontSize");
 }
 
 void TextPaint::Describe(Fields& fields) {

@@ -12,7 +12,8 @@ void EngineSettings::Describe(Fields& fields) {
     fields("maximumDelta", MaximumDelta);
     fields.Require(!Layers.empty() && Layers[0] == "Default", "the first layer must be Default");
     fields.Require(Layers.size() <= LayerCount, "there can be 32 layers at most");
-    fields.Require(FixedDelta > 0 && MaximumDelta > 0, "fixedDelta and maximumDelta must be above 0");
+    fields.Require(FixedDelta > 0 && MaximumDelta > 0, "fixedDelta and maximumDelta must be above 0",
+                   FixedDelta > 0 ? "maximumDelta" : "fixedDelta");
 }
 
 }  // namespace throng

@@ -20,7 +20,7 @@ void Blade::Describe(Fields& fields) {
     fields("normal", _normal);
     fields("centering", _centering);
     fields("swingsOnEnable", _swingsOnEnable);
-    fields.Require(Normalized(_normal) != Vector3(), "normal needs a direction");
+    fields.Require(Normalized(_normal) != Vector3(), "normal needs a direction", "normal");
 }
 
 void Blade::BeginSwing() {

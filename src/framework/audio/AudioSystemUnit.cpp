@@ -16,7 +16,7 @@ void AudioSystemUnit::Describe(Fields& fields) {
     fields("pitchMaxValue", PitchMaxValue);
     fields("pitchIncreaseValue", PitchIncreaseValue);
     fields("pitchDicreasePerSecondValue", PitchDicreasePerSecondValue);
-    fields.Require(!IsSaveStop || StopFactor > 0, "a fade with a stopFactor of 0 would never end");
+    fields.Require(!IsSaveStop || StopFactor > 0, "a fade with a stopFactor of 0 would never end", "stopFactor");
 }
 
 }  // namespace throng

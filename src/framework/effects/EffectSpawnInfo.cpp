@@ -13,7 +13,8 @@ void EffectSpawnInfo::Describe(Fields& fields) {
     fields("shouldAutoDestroy", ShouldAutoDestroy);
     fields("lifeTime", LifeTime);
     fields("isUnscaled", IsUnscaled);
-    fields.Require(!ShouldAutoDestroy || LifeTime > 0, "an effect that returns by itself needs a lifeTime above 0");
+    fields.Require(!ShouldAutoDestroy || LifeTime > 0, "an effect that returns by itself needs a lifeTime above 0",
+                   "lifeTime");
 }
 
 }  // namespace throng

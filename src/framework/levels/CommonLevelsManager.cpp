@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/AssetDatabase.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/camera/CameraController.h"
 #include "framework/core/scene/RendererUtils.h"
@@ -105,8 +106,12 @@ Task<> CommonLevelsManager::CreateNewLevel(CommonCreateLevelInfo request) {
         co_await load;
     }
     const Ref<CommonLevel> original = request.LevelInfo->Load();
-    if (!original)
-        throw std::runtime_error(fmt::format("the level '{}' has no template", request.LevelInfo->Name));
+    if (!original) {
+        const std::string& name = request.LevelInfo->LevelPrefabAsset.ResourcePath();
+        const std::optional<std::filesystem::path> file = Assets().FileOf(name);
+        throw std::runtime_error(fmt::format("the level '{}' has no template: {} is missing, faulty or no level",
+                                             request.LevelInfo->Name, file ? file->string() : "'" + name + "'"));
+    }
 
     StatisticsManager& statistics = StatisticsManager::Instance();
     _currentLevel = Instantiate(original);

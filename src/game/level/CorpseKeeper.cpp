@@ -26,7 +26,7 @@ void CorpseKeeper::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("level", _level);
     fields("maxCount", _maxCount);
-    fields.Require(_maxCount >= 0, "maxCount may not be negative");
+    fields.Require(_maxCount >= 0, "maxCount may not be negative", "maxCount");
 }
 
 void CorpseKeeper::Report(SceneObject& corpse, Ref<CharacterBase> character) {

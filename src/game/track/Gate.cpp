@@ -40,6 +40,8 @@ void Gate::Describe(Fields& fields) {
     fields("negativeParticle", _negativeParticle);
     fields("positiveSound", _positiveSound);
     fields("negativeSound", _negativeSound);
+    fields.Require(_textGate && _gateSpriteRenderer, "a gate shows its count with a textGate and a gateSpriteRenderer",
+                   _textGate ? "gateSpriteRenderer" : "textGate");
 }
 
 void Gate::Start() {

@@ -47,7 +47,7 @@ struct Door : Component {
         fields("frame", Frame);
         fields("coat", Coat);
         fields("locks", Locks);
-        fields.Require(Width > 0, "width must be above 0");
+        fields.Require(Width > 0, "width must be above 0", "width");
     }
 };
 
@@ -156,6 +156,7 @@ TEST_F(Templates, EachMistakeIsOneErrorWithFileAndLine) {
         {"components: {Door: {widht: 2}}", "did you mean 'width'"},
         {"components: {Door: {width: wide}}", "expected a whole number"},
         {"components: {Door: {width: 0}}", "width must be above 0"},
+        {"children: [{template: Doors, set: {A/Door: {width: 0}}}]", "width must be above 0"},
         {"components: {Door: {hinge: Up}}", "one of Left, Right"},
         {"components: {Door: {pair: Nobody}}", "no object 'Nobody'"},
         {"components: {Door: {frame: ..}}", "leads out of the template"},

@@ -37,14 +37,21 @@ TEST_F(Currency, AStoredIntegerIsConvertedAndAnyOtherTypeGivesTheDefault) {
     EXPECT_EQ(Stash::TryLoad<float>("CURRENCY_MAIN", CurrenciesFile::SaveFilePath), 250.0f);
 }
 
-TEST_F(Currency, AnImpossibleStoredBalanceGivesTheDefault) {
+TEST_F(Currency, AnyFiniteStoredBalanceLoadsAsSavedAndNoOtherNumber) {
     Boot();
-    Stash::Save("CURRENCY_MAIN", 3e38f, CurrenciesFile::SaveFilePath);
-    Stash::Save("keys_currency", -1, CurrenciesFile::SaveFilePath);
+    Stash::Save("CURRENCY_MAIN", -5151.0f, CurrenciesFile::SaveFilePath);
+    Stash::Save("keys_currency", 3e38f, CurrenciesFile::SaveFilePath);
     Stash::SaveCache();
     Restart();
+    EXPECT_EQ(Coins().Balance(), -5151);
+    EXPECT_EQ(Keys().Balance(), 3e38f);
+
+    // Too large for a float: only a damaged file holds such a number.
+    WriteFile(SaveFolder() / CurrenciesFile::SaveFilePath, R"({"CURRENCY_MAIN": 1e300, "keys_currency": 7.0})");
+    Restart();
     EXPECT_EQ(Coins().Balance(), 100);
-    EXPECT_EQ(Keys().Balance(), 2);
+    EXPECT_EQ(Keys().Balance(), 7);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'CURRENCY_MAIN'")));
 }
 
 TEST_F(Currency, ChangesAreAnnouncedUnlessCollectedQuietly) {

@@ -31,7 +31,8 @@ constexpr std::uint64_t HashPrime = 0x100000001b3;
 constexpr float StallSeconds = 90;
 /// It may browse the shops for long.
 constexpr float RandomStallSeconds = 300;
-constexpr float MilestoneMeters = 10;
+/// Of the way from the start to the finish line.
+constexpr float ProgressSteps = 100;
 
 constexpr float RunShotProgress = 0.5f;
 constexpr float FinishShotSeconds = 4.4f;
@@ -126,6 +127,8 @@ void Playthrough::AfterFrame() {
     if (level && level != _level) {
         EndAttempt();
         _level = level;
+        _stagesSeen = 0;
+        _bestProgress = 0;
         _levelName = CommonLevelsManager::Instance()->CurrentLevelInfo()->Name;
     } else if (level) {
         FollowLevel(*level);
@@ -218,8 +221,15 @@ std::string Playthrough::StateHash() const {
 }
 
 void Playthrough::CheckForStall(Ref<LevelBase> level) {
-    const decltype(_milestone) milestone{_attempts.size(), level ? level->CurrentBaseLevelState() : LevelState::None,
-                                         _attempt ? ToInt(_attempt->Distance / MilestoneMeters) : 0};
+    // Only a step forward counts, so that a game that goes round in a circle, or runs on past a finish line that it
+    // will never reach, is a stall too.
+    if (level) {
+        const LevelState state = level->CurrentBaseLevelState();
+        _stagesSeen |= 1u << static_cast<unsigned>(state);
+        if (state == LevelState::Match)
+            _bestProgress = std::max(_bestProgress, level->Progress());
+    }
+    const decltype(_milestone) milestone{_attempts.size(), _stagesSeen, ToInt(_bestProgress * ProgressSteps)};
     const bool hasAdvanced = std::exchange(_milestone, milestone) != milestone;
     _secondsSinceMilestone = hasAdvanced ? 0 : _secondsSinceMilestone + Session::FrameSeconds;
     const float limit = _options.Kind == PlayerKind::Random ? RandomStallSeconds : StallSeconds;

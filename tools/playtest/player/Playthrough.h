@@ -62,7 +62,9 @@ private:
     int _resultFrames = 0;
 
     std::uint64_t _hash;
-    std::tuple<std::size_t, LevelState, int> _milestone;  ///< Attempts, stage and stretch of the track.
+    std::tuple<std::size_t, unsigned, int> _milestone;  ///< Attempts, stages seen and share of the track.
+    unsigned _stagesSeen = 0;                           ///< Of this level, a bit for each LevelState.
+    float _bestProgress = 0;
     float _secondsSinceMilestone = 0;
 };
 

@@ -12,7 +12,7 @@ void Image::Describe(Fields& fields) {
     fields("borderScale", _borderScale);
     fields("fillMethod", _fillMethod);
     fields("fillAmount", _fillAmount);
-    fields.Require(_borderScale >= 0, "borderScale may not be negative");
+    fields.Require(_borderScale >= 0, "borderScale may not be negative", "borderScale");
 }
 
 void Image::ListAnimatedProperties(AnimatedProperties& properties) {

@@ -14,7 +14,8 @@ void Dropdown::Describe(Fields& fields) {
     fields("label", _label);
     fields("visibleOptions", _visibleOptions);
     fields("highlightColor", _highlightColor);
-    fields.Require(_value == 0 || (_value > 0 && _value < std::ssize(_options)), "value must be an option's index");
+    fields.Require(_value == 0 || (_value > 0 && _value < std::ssize(_options)), "value must be an option's index",
+                   "value");
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& options) {

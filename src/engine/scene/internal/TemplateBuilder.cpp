@@ -6,7 +6,7 @@
 namespace throng {
 
 void TemplateBuilder::Build(Template& result, const ObjectPlan& plan, AssetLoader& loader) {
-    TemplateBuilder builder(loader);
+    TemplateBuilder builder(loader, result);
     result._root = builder.MakeObject(plan);
     ReadContext context{.Types = &loader.Types(), .Refs = &builder};
     for (const auto& [component, values] : builder._components) {
@@ -25,6 +25,7 @@ std::unique_ptr<SceneObject> TemplateBuilder::MakeObject(const ObjectPlan& plan)
     object->_localPosition = plan.Position;
     object->_localRotation = plan.Rotation;
     object->_localScale = plan.Scale;
+    _result._origins.emplace(object.get(), plan.Origin);
     for (const ComponentPlan& component : plan.Components) {
         try {
             _components.emplace_back(&object->AttachComponent(*component.Type), component.Values.get());

@@ -15,13 +15,14 @@ public:
     static void Build(Template& result, const ObjectPlan& plan, AssetLoader& loader);
 
 private:
-    explicit TemplateBuilder(AssetLoader& loader) : _loader(loader) {}
+    TemplateBuilder(AssetLoader& loader, Template& result) : _loader(loader), _result(result) {}
 
     std::unique_ptr<SceneObject> MakeObject(const ObjectPlan& plan);
     Tracked& Resolve(const DataNode& reference, const RefTarget& target) override;
     SceneObject& FollowPath(std::string_view path, const DataNode& where) const;
 
     AssetLoader& _loader;
+    Template& _result;
     std::vector<std::pair<Component*, const DataNode*>> _components;
     SceneObject* _holder = nullptr;  ///< The object whose component is being read.
 };

@@ -121,6 +121,7 @@ void TemplatePlanner::Apply(ObjectPlan& object, const DataNode& body, std::strin
     ObjectKeys keys{object};
     ReadContext context;
     ReadRecord(keys, body, context, baseKey);
+    object.Origin = body.Origin();
     if (!keys.Layer.IsNull())
         object.Layer = ReadLayer(keys.Layer);
     for (const DataNode& path : keys.Remove.Items())

@@ -33,6 +33,7 @@ struct ObjectPlan {
     Vector3 Scale{1};
     std::vector<ComponentPlan> Components;
     std::vector<ObjectPlan> Children;
+    DataOrigin Origin;  ///< Of the data that last set the object's own keys.
 };
 
 /// Turns template files into plans, and remembers them.

@@ -35,7 +35,7 @@ Event<const std::string&>& AttributionAnalytics::OnDeepLinkFetch() {
 void AttributionAnalytics::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("sdk", _sdk);
-    fields.Require(bool(_sdk), "sdk is needed");
+    fields.Require(bool(_sdk), "sdk is needed", "sdk");
 }
 
 void AttributionAnalytics::OnConversionDataSuccess(const std::string& json) {
@@ -53,7 +53,7 @@ void AttributionAnalytics::OnDeepLink(AttributionSdk::DeepLinkStatus status, con
 
 void AttributionAnalyticsSettings::Describe(Fields& fields) {
     fields("receiverTemplate", ReceiverTemplate);
-    fields.Require(bool(ReceiverTemplate), "receiverTemplate is needed");
+    fields.Require(bool(ReceiverTemplate), "receiverTemplate is needed", "receiverTemplate");
 }
 
 std::unique_ptr<IAnalyticsImplementation> AttributionAnalyticsSettings::NewImplementation() const {

@@ -7,7 +7,7 @@ namespace throng {
 
 void EventAnalyticsSettings::Describe(Fields& fields) {
     fields("sdkTemplate", SdkTemplate);
-    fields.Require(bool(SdkTemplate), "sdkTemplate is needed");
+    fields.Require(bool(SdkTemplate), "sdkTemplate is needed", "sdkTemplate");
 }
 
 std::unique_ptr<IAnalyticsImplementation> EventAnalyticsSettings::NewImplementation() const {

@@ -4,7 +4,7 @@ namespace throng {
 
 void SocialAnalyticsSettings::Describe(Fields& fields) {
     fields("sdk", _sdk);
-    fields.Require(bool(_sdk), "sdk is needed");
+    fields.Require(bool(_sdk), "sdk is needed", "sdk");
 }
 
 std::unique_ptr<IAnalyticsImplementation> SocialAnalyticsSettings::NewImplementation() const {

@@ -1,6 +1,5 @@
 #include "framework/economy/currencies/CurrenciesFile.h"
 
-#include "engine/base/Log.h"
 #include "framework/save/Stash.h"
 
 namespace throng {
@@ -10,11 +9,8 @@ float CurrenciesFile::LoadBalance(std::string_view key, float defaultValue) {
         SaveBalance(key, static_cast<float>(*whole));
         Stash::SaveCache();
     }
-    const float balance = Stash::Load<float>(key, SaveFilePath, defaultValue);
-    if (balance >= 0 && balance <= LargestBalance)
-        return balance;
-    Log::Warning("The saved balance '{}' is {}, which cannot be. Starting again from {}.", key, balance, defaultValue);
-    return defaultValue;
+    // Any finite balance stands, a debt included: spending is not always guarded, and a restart must not forgive it.
+    return Stash::Load<float>(key, SaveFilePath, defaultValue);
 }
 
 void CurrenciesFile::SaveBalance(std::string_view key, float balance) {

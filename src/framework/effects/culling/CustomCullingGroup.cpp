@@ -8,7 +8,7 @@ void CustomCullingGroupBase::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("updateType", _updateType);
     fields("distances", _distances);
-    fields.Require(std::ranges::is_sorted(_distances), "distances must ascend");
+    fields.Require(std::ranges::is_sorted(_distances), "distances must ascend", "distances");
 }
 
 void CustomCullingGroupBase::Initialize(Ref<Camera> targetCamera, Ref<SceneObject> target) {

@@ -20,7 +20,7 @@ void PlayerCharacteristicsConfigEntity::Describe(Fields& fields) {
     fields("sprite", Sprite);
     fields("name", Name);
     fields("maxValue", MaxValue);
-    fields.Require(MaxValue > 0, "maxValue must be above 0");
+    fields.Require(MaxValue > 0, "maxValue must be above 0", "maxValue");
 }
 
 void PlayerCharacteristicsConfig::Describe(Fields& fields) {

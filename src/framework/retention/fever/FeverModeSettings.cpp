@@ -24,7 +24,7 @@ void FeverModeSettings::Describe(Fields& fields) {
     fields("activateImpact", ActivateImpact);
     fields("finishImpact", FinishImpact);
     fields("saveKey", SaveKey);
-    fields.Require(MaxValue > 0, "maxValue must be above 0");
+    fields.Require(MaxValue > 0, "maxValue must be above 0", "maxValue");
 }
 
 int FeverModeSettings::InitializeActivationCount() const {

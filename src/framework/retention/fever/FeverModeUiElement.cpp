@@ -18,7 +18,7 @@ void FeverModeUiElement::Describe(Fields& fields) {
     fields("activateHideDynamic", _activateHideDynamic);
     fields("activateButton", _activateButton);
     fields("activationImpl", _activationImpl);
-    fields.Require(_activationImpl != nullptr, "activationImpl must not be null");
+    fields.Require(_activationImpl != nullptr, "activationImpl must not be null", "activationImpl");
 }
 
 void FeverModeUiElement::CreateSetup() {

@@ -12,7 +12,7 @@ void MovingPlatform::Describe(Fields& fields) {
     fields("movingRoot", _movingRoot);
     fields("points", _points);
     fields("currentIndex", _currentIndex);
-    fields.Require(_speed > 0, "speed must be above 0");
+    fields.Require(_speed > 0, "speed must be above 0", "speed");
 }
 
 void MovingPlatform::Begin() {

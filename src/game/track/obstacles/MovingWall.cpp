@@ -25,7 +25,7 @@ void MovingWall::Describe(Fields& fields) {
     fields("speed", _speed);
     fields("ease", _ease);
     fields("currentIndex", _currentIndex);
-    fields.Require(_speed > 0, "speed must be above 0");
+    fields.Require(_speed > 0, "speed must be above 0", "speed");
 }
 
 void MovingWall::Begin() {

@@ -54,7 +54,7 @@ void PendulumWithDelayed::Describe(Fields& fields) {
     fields("ease", _ease);
     fields("delay", _delay);
     fields("root", _root);
-    fields.Require(_speed > 0, "speed must be above 0");
+    fields.Require(_speed > 0, "speed must be above 0", "speed");
 }
 
 void PendulumWithDelayed::Begin() {
