@@ -33,10 +33,14 @@ public:
     void MeasureHitches();
     void MeasureDrawing();
     void MeasureMemory();
+    /// How the crowd answers the finger.
+    void MeasureFeel();
 
     const std::vector<Figure>& Figures() const { return _figures; }
 
 private:
+    void MeasureSwipe();
+
     void Record(std::string name, double value, std::string_view detail);
     void Draw();
     void Shoot(std::string_view name);

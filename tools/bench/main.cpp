@@ -16,7 +16,9 @@ const std::vector<std::pair<std::string, void (Benchmarks::*)()>> Groups{
     {"drawing", &Benchmarks::MeasureDrawing},
     {"hitches", &Benchmarks::MeasureHitches},
     {"memory", &Benchmarks::MeasureMemory},
-    {"simulation", &Benchmarks::MeasureSimulation}};
+    {"simulation", &Benchmarks::MeasureSimulation},
+    // Not of speed: how the crowd answers the finger.
+    {"feel", &Benchmarks::MeasureFeel}};
 
 struct Options {
     Effort Length;

@@ -1,0 +1,9 @@
+#include "bench/Benchmarks.h"
+
+namespace throng {
+
+void Benchmarks::MeasureFeel() {
+    MeasureSwipe();
+}
+
+}  // namespace throng
