@@ -38,14 +38,17 @@ public:
     void MeasureMemory();
     /// How the game feels to a player, in the hand, to the eye and to the ear: docs/performance.md lists its figures.
     void MeasureFeel();
-    void MeasureColours();
-    void MeasureMix();
     /// Only starts the game, and writes how that went to the file; MeasureLoading runs this in a fresh process.
     void MeasureFirstStart(const std::filesystem::path& file);
 
     const std::vector<Figure>& Figures() const { return _figures; }
 
 private:
+    // The parts of MeasureFeel.
+    void MeasureSwipe();
+    void MeasureColours();
+    void MeasureMix();
+
     void Record(std::string name, double value, std::string_view detail);
     void Draw();
     void Shoot(std::string_view name);

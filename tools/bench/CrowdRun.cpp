@@ -44,12 +44,13 @@ void WaitForMenu(Session& session, const std::function<void()>& afterFrame) {
         throw std::runtime_error("the menu did not open");
 }
 
-CrowdRun::CrowdRun(int memberCount) : _session({}) {
+CrowdRun::CrowdRun(int memberCount, Steering steering) : _session({}), _steering(steering) {
     WaitForMenu(_session);
     OpenLevel(memberCount > SlotsOfUsualCrowd ? "WideRun" : "Run");
     _session.Wait(1);
     WaitForMenu(_session);
     _session.Press(Thumb::Home());
+    _isFingerDown = true;
     Step();
     Crowd().AddCharactersCountFromGate(memberCount - Crowd().MemberCount(), 1, /*shouldShowEffect=*/false);
     Skip(FormingFrames);
@@ -59,9 +60,17 @@ CrowdRun::CrowdRun(int memberCount) : _session({}) {
 
 Cost CrowdRun::Step() {
     const float turns = static_cast<float>(_frame++) * Session::FrameSeconds / WeaveSeconds;
-    const float offset = WeavePixels * std::sin(2 * std::numbers::pi_v<float> * turns);
-    _session.GetDevice().Touch().Move(Finger, Thumb::Home() + Vector2(offset, 0));
+    const float weave =
+        _steering == Steering::Weave ? WeavePixels * std::sin(2 * std::numbers::pi_v<float> * turns) : 0;
+    _fingerPosition = Thumb::Home() + Vector2(weave + _fingerShift, 0);
+    if (_isFingerDown)
+        _session.GetDevice().Touch().Move(Finger, _fingerPosition);
     return CostOf([this] { _session.Step(); });
+}
+
+void CrowdRun::LiftFinger() {
+    _session.GetDevice().Touch().Release(Finger, _fingerPosition);
+    _isFingerDown = false;
 }
 
 void CrowdRun::Skip(int frames) {

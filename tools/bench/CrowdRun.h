@@ -10,16 +10,22 @@ class LevelMultiplicatorCrowdController;
 /// Plays on until the menu is open to a touch.
 void WaitForMenu(Session& session, const std::function<void()>& afterFrame = [] {});
 
-/// The real game on the benchmark level, with a finger that weaves a crowd of the given size along the road.
+/// The real game on the benchmark level, with a finger that steers a crowd of the given size along the road.
 class CrowdRun {
 public:
+    enum class Steering { Weave, Straight };
+
     /// Returns once the crowd has formed and runs.
-    explicit CrowdRun(int memberCount);
+    explicit CrowdRun(int memberCount, Steering steering = Steering::Weave);
 
     /// Runs one frame, which draws nothing.
     Cost Step();
     void Skip(int frames);
     void RunTo(float z);
+    /// Where the finger rests, in logical pixels sideways from its home; the weave swings around it.
+    void ShiftFinger(float pixels) { _fingerShift = pixels; }
+    /// The crowd stops, as it does whenever the finger leaves the glass.
+    void LiftFinger();
 
     void PutHatsOn();
     /// Throws that many members into the air, as a bomb does.
@@ -31,6 +37,10 @@ public:
 
 private:
     Session _session;
+    Steering _steering;
+    float _fingerShift = 0;
+    Vector2 _fingerPosition;
+    bool _isFingerDown = false;
     int _frame = 0;
 };
 

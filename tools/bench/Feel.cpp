@@ -3,6 +3,7 @@
 namespace throng {
 
 void Benchmarks::MeasureFeel() {
+    MeasureSwipe();
     MeasureColours();
     MeasureMix();
 }

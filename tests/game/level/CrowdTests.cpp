@@ -15,17 +15,17 @@ using Steering = GameTest;
 using Membership = GameTest;
 using Gates = GameTest;
 
-TEST_F(Steering, HalfAScreenMovesHalfTheTrackAndSettles) {
+TEST_F(Steering, AQuarterOfTheScreenMovesAThirdOfTheRoadAndSettles) {
     BootTrack();
     StartRunning();
     GrowCrowdTo(12);
-    Steer(-270);
+    Steer(-135);
     RunSeconds(1);
     const float left = CrowdCenter().x;
-    Steer(270);
+    Steer(135);
     RunSeconds(0.4f);
     const float right = CrowdCenter().x;
-    EXPECT_NEAR(right - left, 6, 0.4f);
+    EXPECT_NEAR(right - left, 4.5f, 0.3f);
     RunSeconds(0.5f);
     EXPECT_NEAR(CrowdCenter().x, right, 0.2f);
 }

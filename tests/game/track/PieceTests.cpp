@@ -224,7 +224,7 @@ TEST_F(ContactCrowd, GrowsByTouchAloneSteersAndFinishes) {
     RunTo(25);
     EXPECT_EQ(Members().MemberCount(), 6);
 
-    Steer(270);
+    Steer(180);
     RunSeconds(0.5f);
     EXPECT_NEAR(CrowdCenter().x, 3, 0.7f);
     StopRunning();

@@ -11,9 +11,9 @@ namespace throng {
 namespace {
 
 // The feel of the steering. The thumb corrects by what it sees, so these need only be roughly right.
-constexpr float PixelsPerMeter = 90;
+constexpr float PixelsPerMeter = 60;
 /// How long the crowd drifts on after the finger has stopped.
-constexpr float DriftSeconds = 0.07f;
+constexpr float DriftSeconds = 0.035f;
 constexpr float CorrectionShare = 0.4f;
 constexpr int LeadFrames = 9;
 
