@@ -3,6 +3,7 @@
 #include "bench/Lab.h"
 #include "engine/base/Enum.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Objects.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
@@ -163,6 +164,12 @@ std::vector<Ref<RunningCharacter>> RunCrowdOn(Session& session, std::string_view
     LevelMultiplicatorCrowdController& crowd = *LevelMultiplicatorCrowdController::Current();
     crowd.AddCharactersCountFromGate(RoadCrowd - crowd.MemberCount(), 1, /*shouldShowEffect=*/false);
     session.Step(FormingFrames);
+    // A gate row's lane line runs back to the crowd on purpose, and the crowd straddles it at the start of a level;
+    // a crowd is read against the road's surface, not against the thin line under its middle.
+    for (const Ref<SpriteRenderer>& sprite : FindComponents<SpriteRenderer>()) {
+        if (sprite->Object().Name() == "Divider")
+            sprite->SetEnabled(false);
+    }
     return crowd.CurrentCharacters();
 }
 
