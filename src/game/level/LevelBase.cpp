@@ -253,7 +253,7 @@ void LevelBase::StopAwaitingFirstTouch() {
 
 void LevelBase::OnFirstTouch() {
     // The menu's touch area lasts a moment longer than the menu, and only the way from there starts the level.
-    if (GameStateManager::Instance()->GetGameState() != GameState::Menu)
+    if (!GameScreen::IsMenuReady())
         return;
     StopAwaitingFirstTouch();
     GameStateManager::Instance()->SetGameState(GameState::Game);

@@ -79,6 +79,20 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount.Get(), 1);
 }
 
+TEST_F(LevelFlow, TapsThatComeBeforeTheMenuHasShownDoNotStartTheRun) {
+    BootToMenu();
+    ReachResult(true);
+    const Vector2 next = *TouchPointOf("Next");
+    int taps = 0;
+    for (; taps < 10 && !GameScreen::IsMenuReady(); ++taps) {
+        Tap(next);
+        RunSeconds(0.1f);
+    }
+    EXPECT_GT(taps, 2);
+    EXPECT_EQ(GameStateManager::Instance()->GetGameState(), GameState::Menu);
+    StartRun();
+}
+
 TEST_F(LevelFlow, OnlyAVideoWatchedToItsEndMultipliesTheWinAndLeadsOn) {
     OfferVideoEvery(1);
     BootToMenu();
