@@ -121,13 +121,21 @@ void LevelBase::InitializeCharacters() {
 }
 
 void LevelBase::StartLevel() {
+    // First, so that the finish (the boss picks a colour other than the crowd's) sees the colour it will run in.
+    PaintCrowdInMainColor();
     CommonLevel::StartLevel();
     SetCameraFollowCrowd();
     SetBaseLevelState(LevelState::Match);
     _crowdController->StartMatch();
     FinishController()->StarLevel();
     StopAwaitingFirstTouch();
+    for (const Ref<RunningCharacter>& character : _characters) {
+        if (character)
+            character->StartLevel();
+    }
+}
 
+void LevelBase::PaintCrowdInMainColor() {
     const CharacterColorType color = GetMainColorType();
     for (const Ref<RunningCharacter>& character : _characters) {
         if (!character)
@@ -136,7 +144,6 @@ void LevelBase::StartLevel() {
         // The shops may have left it in another colour than the one that newcomers get.
         if (_crowdController->IsMember(*character))
             character->SetCharacterColorType(color);
-        character->StartLevel();
     }
 }
 

@@ -104,6 +104,7 @@ private:
     void InitializeCrowd();
     void InitializeCharacters();
     void SetBaseLevelState(LevelState state);
+    void PaintCrowdInMainColor();
     void FinishRemainingMembers();
 
     void StopAwaitingFirstTouch();
