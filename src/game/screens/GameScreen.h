@@ -11,8 +11,8 @@ struct GameScreeenShowInfo : ScreenBaseShowInfo {
 /// The screen of both the menu and the run. Its parts follow the game state by themselves.
 class GameScreen : public ScreenBase {
 public:
-    /// Whether the menu is the current screen, has played its show to the end and the interface is free: only then
-    /// is a touch meant for it, and not one of a quick row of taps on the screen before.
+    /// Whether the menu is the current screen, has played its show to the end and the interface is free: a touch that
+    /// comes sooner was meant for the screen before.
     static bool IsMenuReady();
 };
 

@@ -79,17 +79,18 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount.Get(), 1);
 }
 
-TEST_F(LevelFlow, TapsThatComeBeforeTheMenuHasShownDoNotStartTheRun) {
+TEST_F(LevelFlow, ARowOfTapsOnNextLeavesTheMenuAndTheNextTouchStartsTheRun) {
     BootToMenu();
     ReachResult(true);
     const Vector2 next = *TouchPointOf("Next");
-    int taps = 0;
-    for (; taps < 10 && !GameScreen::IsMenuReady(); ++taps) {
-        Tap(next);
-        RunSeconds(0.1f);
+    for (const float pause : {0.1f, 0.2f}) {
+        for (int tap = 0; tap < 12; ++tap) {
+            Tap(next);
+            RunSeconds(pause);
+        }
+        ASSERT_TRUE(GameScreen::IsMenuReady()) << "the row went on after the menu had shown";
     }
-    EXPECT_GT(taps, 2);
-    EXPECT_EQ(GameStateManager::Instance()->GetGameState(), GameState::Menu);
+    RunSeconds(0.3f);
     StartRun();
 }
 
