@@ -43,7 +43,12 @@ protected:
     static void GrowCrowdTo(int count) { Crowd().AddCharactersCountFromGate(count - Crowd().MemberCount(), 1, false); }
 
     /// Puts the finger down, and leaves it there.
-    void StartRunning() { Press(FingerStart); }
+    /// From the menu, once it is ready for a touch.
+    void StartRunning() {
+        if (Level().CurrentBaseLevelState() == LevelState::Menu)
+            ASSERT_TRUE(RunUntil(&GameScreen::IsMenuReady));
+        Press(FingerStart);
+    }
     /// Moves the finger to that many logical pixels right of where it went down.
     void Steer(float pixels) { Move(FingerStart + Vector2(pixels, 0)); }
     void StopRunning() { Release(FingerStart); }

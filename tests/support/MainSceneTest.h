@@ -5,6 +5,7 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/GameTypes.h"
 #include "game/level/LevelBase.h"
+#include "game/screens/GameScreen.h"
 #include "support/CanvasTouch.h"
 #include "support/FrameworkTest.h"
 
@@ -31,6 +32,7 @@ protected:
     }
 
     void StartRun() {
+        ASSERT_TRUE(RunUntil(&GameScreen::IsMenuReady));
         Tap({540, 900});
         ASSERT_EQ(GameStateManager::Instance()->GetGameState(), GameState::Game);
     }

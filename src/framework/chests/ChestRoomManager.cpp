@@ -11,12 +11,15 @@ void ChestRoomManager::Initialize() {
     _chestRoomSettings = GameManager::Instance()->GetConfig<ChestRoomSettings>();
 }
 
+/// Without its settings there is no room to show.
 bool ChestRoomManager::CanShowScreen() const {
-    return KeysCurrencyHandler::Instance().IsEnoughCurrency(
-        static_cast<float>(_chestRoomSettings->CurrencyForOpenRoom));
+    return _chestRoomSettings && KeysCurrencyHandler::Instance().IsEnoughCurrency(
+                                     static_cast<float>(_chestRoomSettings->CurrencyForOpenRoom));
 }
 
 void ChestRoomManager::OpenChestRoom() {
+    if (!_chestRoomSettings)
+        return;
     const ChestRoomSettings& settings = *_chestRoomSettings;
     if (settings.ShouldControlBanner)
         AdvertisementManager::Instance().HideBanner();
@@ -45,7 +48,7 @@ void ChestRoomManager::TryAddSlots() {
 }
 
 void ChestRoomManager::FinishChestRoom() {
-    if (_chestRoomSettings->ShouldControlBanner)
+    if (_chestRoomSettings && _chestRoomSettings->ShouldControlBanner)
         AdvertisementManager::Instance().ShowBanner();
 }
 

@@ -31,7 +31,7 @@ void ShowVideo(std::string placement, Action<> onWatched) {
 }  // namespace
 
 void IdleController::Initialize() {
-    _gameData = GameManager::Instance()->GetConfig<IdleConfig>();
+    _gameData = GameManager::Instance()->GetConfigOrDefault<IdleConfig>();
     DataSaverSingleton::Initialize();
     BuildCards();
     UpdateCards();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/AssetDatabase.h"
 #include "framework/startup/GameEntryPointBase.h"
 
 #include <string_view>
@@ -27,6 +28,12 @@ public:
     template <std::derived_from<Asset> T>
     Ref<T> GetConfig(std::string_view key = EmptyKey) {
         return static_cast<T*>(FindConfig(typeid(T), key).Get());
+    }
+    /// The same, with default values standing in for a missing config, so that the manager that asks offers nothing.
+    template <std::derived_from<Asset> T>
+    Ref<T> GetConfigOrDefault(std::string_view key = EmptyKey) {
+        const Ref<T> config = GetConfig<T>(key);
+        return config ? config : Assets().Create<T>();
     }
 
     const std::vector<Ref<Asset>>& GameConfigs() const { return _gameConfigs; }

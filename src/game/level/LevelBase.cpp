@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "framework/camera/CameraController.h"
 #include "framework/core/math/VectorUtills.h"
 #include "framework/core/time/DelayManager.h"
@@ -31,6 +32,8 @@ namespace {
 
 /// How far past the finish line the control point comes to rest, so that the progress reads as full.
 constexpr float FinishOvershoot = 1;
+/// Real seconds between two touches of one row of quick taps.
+constexpr double RowOfTapsGap = 0.3;
 
 void SetWorldZ(SceneObject& object, float z) {
     object.SetPosition(VectorUtills::SetZ(object.Position(), z));
@@ -121,13 +124,21 @@ void LevelBase::InitializeCharacters() {
 }
 
 void LevelBase::StartLevel() {
+    // First, so that the finish (the boss picks a colour other than the crowd's) sees the colour it will run in.
+    PaintCrowdInMainColor();
     CommonLevel::StartLevel();
     SetCameraFollowCrowd();
     SetBaseLevelState(LevelState::Match);
     _crowdController->StartMatch();
     FinishController()->StarLevel();
     StopAwaitingFirstTouch();
+    for (const Ref<RunningCharacter>& character : _characters) {
+        if (character)
+            character->StartLevel();
+    }
+}
 
+void LevelBase::PaintCrowdInMainColor() {
     const CharacterColorType color = GetMainColorType();
     for (const Ref<RunningCharacter>& character : _characters) {
         if (!character)
@@ -136,7 +147,6 @@ void LevelBase::StartLevel() {
         // The shops may have left it in another colour than the one that newcomers get.
         if (_crowdController->IsMember(*character))
             character->SetCharacterColorType(color);
-        character->StartLevel();
     }
 }
 
@@ -252,9 +262,14 @@ void LevelBase::StopAwaitingFirstTouch() {
 }
 
 void LevelBase::OnFirstTouch() {
-    // The menu's touch area lasts a moment longer than the menu, and only the way from there starts the level.
-    if (GameStateManager::Instance()->GetGameState() != GameState::Menu)
+    // The menu's touch area lasts a moment longer than the menu, and only the way from there starts the level. A row
+    // of quick taps that began on the screen before (NEXT, hammered) is not meant for the menu, however long it lasts.
+    const double now = Time::RealNow();
+    const bool isInRowOfTaps = _lastRefusedTouchTime && now - *_lastRefusedTouchTime < RowOfTapsGap;
+    if (!GameScreen::IsMenuReady() || isInRowOfTaps) {
+        _lastRefusedTouchTime = now;
         return;
+    }
     StopAwaitingFirstTouch();
     GameStateManager::Instance()->SetGameState(GameState::Game);
 }

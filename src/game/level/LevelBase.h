@@ -104,6 +104,7 @@ private:
     void InitializeCrowd();
     void InitializeCharacters();
     void SetBaseLevelState(LevelState state);
+    void PaintCrowdInMainColor();
     void FinishRemainingMembers();
 
     void StopAwaitingFirstTouch();
@@ -128,6 +129,7 @@ private:
     std::vector<Ref<RunningCharacter>> _characters;
     LevelState _currentBaseLevelState = LevelState::None;
     std::optional<float> _startCrowdPosition;
+    std::optional<double> _lastRefusedTouchTime;  ///< Of the last touch that did not start the run.
     int _finishedCharactersCount = 0;
     std::string _levelText;
     int _levelNumber = 0;

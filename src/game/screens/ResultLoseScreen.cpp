@@ -14,4 +14,13 @@ std::string ResultLoseScreen::CoinsText() const {
     return fmt::format("+{:.0f}", Reward().AmountToAdd());
 }
 
+CommonCreateLevelInfo ResultLoseScreen::NextLevelRequest() const {
+    const Ref<CommonLevelsManager> levels = CommonLevelsManager::Instance();
+    CommonCreateLevelInfo request;
+    request.LocationInfo = levels->CurrentLocationInfo();
+    request.LevelInfo = levels->CurrentLevelInfo();
+    request.IsLevelReplay = levels->IsReplayLevel();
+    return request;
+}
+
 }  // namespace throng

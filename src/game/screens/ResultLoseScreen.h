@@ -9,6 +9,8 @@ class ResultLoseScreen : public ResultScreenBase {
 protected:
     Ref<MainCurrencyRewardSO> CurrentReward() const override;
     std::string CoinsText() const override;
+    /// The level just lost, which need not be the one that the saved counters point at (the debug menu's choice).
+    CommonCreateLevelInfo NextLevelRequest() const override;
 };
 
 }  // namespace throng

@@ -84,7 +84,7 @@ void ResultScreenBase::ShowInterstitial() {
 }
 
 void ResultScreenBase::CreateNextLevel() {
-    LevelsManager::Instance()->CreateLevel();
+    LevelsManager::Instance()->CreateLevel(NextLevelRequest());
     CreateLevelCallback();
 }
 

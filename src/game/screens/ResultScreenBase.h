@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/levels/CommonLevelsManager.h"
 #include "framework/ui/screens/ScreenBase.h"
 
 #include <string>
@@ -29,6 +30,8 @@ protected:
     virtual void TryShowChestRoom(Action<> callback) { callback(); }
     /// Called once the building of the next level has begun.
     virtual void CreateLevelCallback() {}
+    /// The default request builds the level that the player has come to.
+    virtual CommonCreateLevelInfo NextLevelRequest() const { return {}; }
 
     /// Leaves by way of the chest room and an ad, where those are due. Only the first call for a result counts.
     void FinishScreen();

@@ -61,6 +61,21 @@ TEST_F(Widgets, AnInputFieldTakesWholeCharactersOnlyWhileItIsFocused) {
     EXPECT_THAT(endings, ElementsAre("Zoë!", "-1.5"));
 }
 
+TEST_F(Widgets, AClickSelectsTheWholeTextSoThatTheFirstKeyReplacesIt) {
+    Show(R"(
+      - name: Field
+        components: {Image: {}, InputField: {label: Label, content: Decimal, text: "0"}}
+        children: [{name: Label, components: {Text: {}}}])");
+    const InputField& field = Get<InputField>("Field");
+    for (const auto& [keys, text] : {std::pair{"-25", "-25"}, {"7", "7"}, {"\n", "7"}, {"\b", ""}}) {
+        TapObject("Field");
+        Type(keys);
+        EXPECT_EQ(field.GetText(), text) << keys;
+    }
+    Type("12");
+    EXPECT_EQ(field.GetText(), "12");
+}
+
 TEST_F(Widgets, ADropdownsListScrollsChoosesAndCloses) {
     Show(R"(
       - name: Screen

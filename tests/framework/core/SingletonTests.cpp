@@ -25,6 +25,23 @@ struct Keeper : SingletonMonoBehaviour<Keeper> {
 struct LocalKeeper : Keeper {};
 struct Packaged : SingletonMonoBehaviourResource<Packaged> {};
 
+/// Notes what it can see of itself while it is being set up.
+struct SelfAware : SingletonMonoBehaviourAutoCreate<SelfAware> {
+    std::string Seen;
+
+    void Initialize() override { Seen = fmt::format("has {}, is {}", HasInstance(), Instance() == Ref(this)); }
+};
+
+/// Cannot be made until it is allowed to be.
+struct Brittle : SingletonMonoBehaviourAutoCreate<Brittle> {
+    static inline bool CanBeMade = false;
+
+    Brittle() {
+        if (!CanBeMade)
+            throw std::runtime_error("not yet");
+    }
+};
+
 struct Tuning : ScriptableSingleton<Tuning> {
     int Speed = 1;
 
@@ -34,7 +51,7 @@ struct Tuning : ScriptableSingleton<Tuning> {
 class Singletons : public FrameworkTest {
     void RegisterTypes(TypeRegistry& types) override {
         FrameworkTest::RegisterTypes(types);
-        types.Add<Keeper, LocalKeeper, Packaged, Tuning>();
+        types.Add<Keeper, LocalKeeper, Packaged, SelfAware, Brittle, Tuning>();
     }
 };
 
@@ -77,6 +94,29 @@ TEST_F(Singletons, AdoptionReplacesTheInstanceAndInitialisesItOnce) {
     other->CreateInitializeEntity();
     EXPECT_EQ(Keeper::Instance(), other);
     EXPECT_EQ(other->InitializeCount, 1);
+}
+
+TEST_F(Singletons, AComponentOneReadsItselfInItsInitializeButIsNotYetThere) {
+    Boot();
+    EXPECT_EQ(SelfAware::Instance()->Seen, "has false, is true");
+    EXPECT_TRUE(SelfAware::HasInstance());
+}
+
+TEST_F(Singletons, AFactoryThatThrowsLeavesItToBeTriedAgain) {
+    Boot();
+    Brittle::CanBeMade = false;
+    for (int read = 0; read < 2; ++read)
+        EXPECT_THROW(
+            try { Brittle::Instance(); } catch (const std::exception& error) {
+                EXPECT_STREQ(error.what(), "not yet");
+                throw;
+            },
+            std::exception);
+    EXPECT_FALSE(Brittle::HasInstance());
+
+    Brittle::CanBeMade = true;
+    EXPECT_TRUE(Brittle::Instance());
+    EXPECT_TRUE(Brittle::HasInstance());
 }
 
 TEST_F(Singletons, MissingDataIsReportedOnce) {

@@ -38,7 +38,7 @@ struct Earnings : ScreenBaseShowInfo, ICommonAddMoneyUiShowInfo {
     struct Source : Tracked, ICommonAddMoneyController {};
     std::unique_ptr<Source> Till = std::make_unique<Source>();
 
-    Ref<ICommonAddMoneyController> AddMoneyController() const override { return *Till; }
+    Ref<ICommonAddMoneyController> AddMoneyController() const override { return Till ? Ref(*Till) : nullptr; }
 };
 
 using AddedMoney = LevelsFixture;
@@ -62,6 +62,12 @@ TEST_F(AddedMoney, FloatsOneNumberForEachSumWhileItsScreenShows) {
     const std::vector<Ref<Text>> numbers = handler->Object().GetComponentsInChildren<Text>();
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers.front()->GetText(), "+7");
+
+    const auto nothing = std::make_shared<Earnings>();
+    nothing->Till.reset();
+    handler->Initialize(nothing);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("The money handler Income(Clone) has no money controller in its show info"));
 }
 
 }  // namespace

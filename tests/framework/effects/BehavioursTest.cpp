@@ -3,6 +3,7 @@
 #include "framework/core/events/EventsManager.h"
 #include "framework/effects/animation/AnimationEventHandlers.h"
 #include "framework/effects/behaviours/TransformInterpolator.h"
+#include "framework/effects/culling/CustomCullingGroup.h"
 #include "support/FrameworkTest.h"
 
 namespace throng {
@@ -63,6 +64,24 @@ TEST_F(Behaviours, SortingAndCloningActOnTheObjectsOwnRenderer) {
     EXPECT_EQ(first->SortingOrder(), 20);
     EXPECT_FLOAT_EQ(first->Object().LocalPosition().y, 0.02f);
     EXPECT_NE(first->SharedMaterial(), Spawn<MeshRenderer>("Decal")->SharedMaterial());
+}
+
+TEST_F(Behaviours, AnUnsetReferenceIsNamedOnceAndTheRestGoesOn) {
+    AddFile("Bare.prefab", R"(
+        children:
+          - {name: Decal, components: {MaterialCloner: }}
+          - {name: Rock, components: {GoCullingEntity: {radius: 3}}}
+          - {name: Bush, components: {RendererCullingEntity: }}
+        components: {StaticCustomCullingGroup: {distances: [20]}}
+        )");
+    Boot();
+    const Ref<StaticCustomCullingGroup> group = Spawn<StaticCustomCullingGroup>("Bare");
+    group->Initialize(nullptr, CreateObject("Viewer"));
+    RunFrames();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("The material cloner Bare(Clone)/Decal has no meshRenderer, nor one on its object",
+                                     "The culling entity Bare(Clone)/Rock has no go to switch",
+                                     "The culling entity Bare(Clone)/Bush has no renderer to switch"));
 }
 
 TEST_F(Behaviours, AGroupPassesAnimationKeysToItsMembersUnlessTheyAreLockedOrGone) {

@@ -1,4 +1,5 @@
 #include "RewardSampleTest.h"
+#include "engine/canvas/widgets/Button.h"
 #include "framework/economy/rewards/ChestReward.h"
 #include "framework/retention/chests/ChestPopupCommon.h"
 #include "framework/retention/chests/ChestPopupRewardsAnimator.h"
@@ -77,6 +78,18 @@ TEST_F(ChestPopup, SkippingCountsOnceForEachUnopenedChestAndEndsTheOffer) {
     EXPECT_FALSE(IsOnScreen("RewardedAd"));
     EXPECT_THAT(Misses(), ElementsAre(1, 1, 1));
     EXPECT_EQ(Callbacks, 1);
+}
+
+TEST_F(ChestPopup, ASkipBetweenTwoChestsCountsOnlyThoseNotYetOpened) {
+    Show({"Plain", "Lucky", "Spare"});
+    RunSeconds(1);
+    TapObject("Open");
+    ASSERT_TRUE(RunUntil([this] { return Misses().front() == 1; }));
+    ASSERT_EQ(Popup->GetChestPopupState(), ChestPopupState::Rewarding);
+    // The button is hidden meanwhile, but another layout may show it.
+    Popup->Object().FindDescendant("Skip")->GetComponent<Button>()->OnClick.Raise();
+    EXPECT_THAT(Misses(), ElementsAre(1, 1, 1));
+    ASSERT_TRUE(RunUntil([this] { return Callbacks == 1; }));
 }
 
 TEST_F(ChestPopup, ASecondCollectNeitherPaysAgainNorCallsBackEarly) {

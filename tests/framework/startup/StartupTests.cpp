@@ -1,3 +1,7 @@
+#include "framework/chests/ChestRoomManager.h"
+#include "framework/idle/IdleController.h"
+#include "framework/retention/characteristics/PlayerCharacteristicsManager.h"
+#include "framework/retention/tapidle/IdleProgressionManager.h"
 #include "framework/startup/CommonGameConfig.h"
 #include "framework/startup/GameManager.h"
 #include "framework/startup/PrefabGameInitializeEntity.h"
@@ -122,6 +126,19 @@ TEST_F(Startup, ConfigsAreFoundByExactClassAndAPartOfTheirName) {
     EXPECT_EQ(manager->GetConfig<LocalGameConfig>()->Name(), "SoundMusic");
     EXPECT_FALSE(manager->GetConfig<CommonGameConfig>());
     EXPECT_THAT(TakeErrors(), ElementsAre("Config not found CommonGameConfig"));
+}
+
+TEST_F(Startup, ManagersWithoutTheirConfigSaySoAndOfferNothing) {
+    Boot();
+    EXPECT_TRUE(IdleController::Instance().IdleCards().empty());
+    EXPECT_EQ(Idle::IdleProgressionManager::Instance().GetProgressValue(Idle::IdleProgressionType::PassiveIncome), 0);
+    PlayerCharacteristicsManager::Instance().DummyCall();
+    EXPECT_FALSE(ChestRoomManager::Instance().CanShowScreen());
+    // The currencies and the ads, which the idle managers touch, do without theirs.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Config not found IdleConfig", "Config not found CurrencyDataConfig",
+                            "Config not found IdleProgressionConfig", "Config not found AdvertisementManagerConfig",
+                            "Config not found PlayerCharacteristicsConfig", "Config not found ChestRoomSettings"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Device.h"
+#include "framework/boot/loading/CommonGameSplashScreen.h"
 #include "framework/ui/controls/ScreenControlElementBase.h"
 #include "framework/ui/screens/TransitionPopups.h"
 
@@ -15,11 +16,15 @@ class Shy : public PopupBase {
     void Initialize(const ShowInfoPtr&) override { ClosePopup(); }
 };
 
+/// Shown with animation, but with nothing to animate it.
+class BareTransition : public DynamicTransitionPopup {};
+class BareSplash : public GameLoading::CommonGameSplashScreen {};
+
 class ScreenFlow : public ScreensFixture {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         ScreensFixture::RegisterTypes(types);
-        types.Add<Overlay, Shy>();
+        types.Add<Overlay, Shy, BareTransition, BareSplash>();
     }
 
     void AddPopups() {
@@ -232,6 +237,27 @@ TEST_F(ScreenFlow, ATransitionBlocksCoversAndThenLetsGo) {
     Screens().ShowPopup<AnimationTransitionPopup>();
     EXPECT_EQ(story, "covered gone covered gone ");
     EXPECT_FALSE(Screens().IsUiBlocked());
+}
+
+TEST_F(ScreenFlow, ATransitionOrSplashWithNothingToAnimateItIsDoneAtOnce) {
+    AddScreen("BareTransition", "BareTransition: {autoHide: true}");
+    AddScreen("BareSplash", "BareSplash: {}");
+    Boot();
+    std::string story;
+    const auto transition = std::make_shared<CommonTransitionPopupShowInfo>();
+    transition->ShowCallback = Unowned([&] { story += "covered "; });
+    transition->FullCallback = Unowned([&] { story += "gone "; });
+    Screens().ShowPopup<BareTransition>(transition);
+    RunFrames();
+    EXPECT_EQ(story, "covered gone ");
+    EXPECT_FALSE(Screens().IsUiBlocked());
+
+    const auto splash = std::make_shared<GameLoading::CommonGameSplashScreenShowInfo>();
+    splash->ShowCallback = Unowned([&] { story += "shown "; });
+    splash->SplashCallback = Unowned([&] { story += "ended "; });
+    Screens().ShowScreen<BareSplash>(splash);
+    RunFrames();
+    EXPECT_EQ(story, "covered gone shown ended ");
 }
 
 }  // namespace

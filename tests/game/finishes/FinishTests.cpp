@@ -286,6 +286,21 @@ TEST_F(Finishes, TheBoxerGetsGlovesAndFinerPhysicsAndABossOfAnotherColour) {
                 testing::AnyOf(CharacterColorType::Red, CharacterColorType::Orange));
 }
 
+TEST_F(Finishes, TheBossNeverWearsTheColourThatTheCrowdRunsIn) {
+    BootFinish("Boxing");
+    for (int level = 0; level < 8; ++level) {
+        ReplaceLevel();
+        // The default colour chosen over a purple outfit paints the crowd blue, and it runs in purple.
+        Assets().Load<RewardSO>("Skins/Sets/King").As<ISkinReward>()->Use();
+        ColorSkinResourceHandler::Instance().UseDefault();
+        StartRunning();
+        RunFrames();
+        const CharacterColorType crowd = Crowd().CurrentCharacters().front()->GetCharacterColorType();
+        EXPECT_NE(Boxing().EnemyCharacter()->GetCharacterColorType(), crowd) << "level " << level;
+        StopRunning();
+    }
+}
+
 TEST_F(Finishes, MarkersOfSuccessiveChunksNeitherOverlapNorLeaveGaps) {
     BootFinish("Cannon");
     BonusControllerBase& track = *Cannon().GetComponent<BonusControllerBase>();

@@ -83,7 +83,8 @@ TEST_F(Steering, SteadyRunningAllocatesNothing) {
     BootTrack("- {template: Track/GateRow, position: [0, 0, 49]}");
     StartRunning();
     GrowCrowdTo(20);
-    RunSeconds(4.2f);
+    // Ends before the save five seconds after start-up, whose writing allocates.
+    RunSeconds(3.2f);
     const int before = AllocationCount();
     RunSeconds(0.5f);
     EXPECT_EQ(AllocationCount(), before);

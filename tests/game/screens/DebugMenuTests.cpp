@@ -69,6 +69,23 @@ TEST_F(DebugMenu, TheButtonCanBeDraggedAndWorksUnseen) {
     EXPECT_TRUE(IsOnScreen("Add money"));
 }
 
+TEST_F(DebugMenu, TheButtonLeavesTheResultsRibbonsInSight) {
+    OpenPanel();
+    TapObject("DebugPanel/Close");
+    for (const bool isWin : {true, false}) {
+        StartRun();
+        LevelBase::Current()->FinishLevel(isWin);
+        const std::string ribbon = isWin ? "ResultWinScreen/Ribbon" : "ResultLoseScreen/Ribbon";
+        ASSERT_TRUE(RunUntil([&] { return IsOnScreen(ribbon); }));
+        RunSeconds(1.5f);
+        EXPECT_FALSE(
+            ProbeUi(*FindUiObject("DebugButton")).ScreenRect.Overlaps(ProbeUi(*FindUiObject(ribbon)).ScreenRect))
+            << ribbon;
+        TapObject(isWin ? "Next" : "Retry");
+        ASSERT_TRUE(RunUntil([] { return IsOnScreen("SwipeHint/Caption"); }));
+    }
+}
+
 TEST_F(DebugMenu, AChosenLevelCanBePlayed) {
     AddFile("Configs/Locations.asset", R"(
         type: CommonLocationsSettings
@@ -82,7 +99,15 @@ TEST_F(DebugMenu, AChosenLevelCanBePlayed) {
     TapObject("DebugPanel/Close");
     RunSeconds(1);
     EXPECT_EQ(CommonLevelsManager::Instance()->CurrentLevelInfo()->Name, "Far");
+
+    // Lost, it is tried again, and not the level that the saved counters point at.
     StartRun();
+    LevelBase::Current()->FinishLevel(/*isWin=*/false);
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("Retry"); }));
+    RunSeconds(1);
+    TapObject("Retry");
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("SwipeHint/Caption"); }));
+    EXPECT_EQ(CommonLevelsManager::Instance()->CurrentLevelInfo()->Name, "Far");
 }
 
 TEST_F(DebugMenu, AnEntryWithNoRowTemplateIsLoggedAndSkipped) {

@@ -79,6 +79,21 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount.Get(), 1);
 }
 
+TEST_F(LevelFlow, ARowOfTapsOnNextLeavesTheMenuAndTheNextTouchStartsTheRun) {
+    BootToMenu();
+    ReachResult(true);
+    const Vector2 next = *TouchPointOf("Next");
+    for (const float pause : {0.1f, 0.2f}) {
+        for (int tap = 0; tap < 12; ++tap) {
+            Tap(next);
+            RunSeconds(pause);
+        }
+        ASSERT_TRUE(GameScreen::IsMenuReady()) << "the row went on after the menu had shown";
+    }
+    RunSeconds(0.3f);
+    StartRun();
+}
+
 TEST_F(LevelFlow, OnlyAVideoWatchedToItsEndMultipliesTheWinAndLeadsOn) {
     OfferVideoEvery(1);
     BootToMenu();

@@ -39,6 +39,7 @@ void InputField::SetTextWithoutNotify(std::string_view text) {
 
 void InputField::Focus() {
     _isFocused = AcceptsInput();
+    _isTextSelected = _isFocused && !_text.empty();
     _lastEditTime = Time::RealNow();
     ShowText();
 }
@@ -80,6 +81,8 @@ bool InputField::ShouldLoseFocus() const {
 void InputField::Type(std::string_view keys) {
     const std::size_t enter = keys.find('\n');
     std::u32string text = DecodeUtf8(_text);
+    if (std::exchange(_isTextSelected, false) && enter != 0)
+        text.clear();
     for (const char32_t key : DecodeUtf8(keys.substr(0, enter))) {
         if (key == U'\b' && !text.empty())
             text.pop_back();

@@ -8,7 +8,8 @@ class Text;
 
 enum class InputContent { Any, Integer, Decimal };
 
-/// One line of text that is typed after a click, until the enter key or a press elsewhere.
+/// One line of text that is typed after a click, until the enter key or a press elsewhere. The click selects the whole
+/// text, so that the first key replaces it (a backspace clears it) and a number shown in the field is not typed onto.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     InputField() : Selectable(1) {}
@@ -46,6 +47,7 @@ private:
     int _characterLimit = 0;  ///< 0 for none.
 
     bool _isFocused = false;
+    bool _isTextSelected = false;
     double _lastEditTime = 0;
 };
 

@@ -7,6 +7,15 @@ void CommonGameSplashScreen::Initialize(const ShowInfoPtr& data) {
     _showInfo = std::dynamic_pointer_cast<CommonGameSplashScreenShowInfo>(data);
 }
 
+void CommonGameSplashScreen::Show() {
+    if (IsActive())
+        return;
+    ScreenBase::Show();
+    // Without a show sequence to end, the splash would stay for good.
+    if (!IsShowCalledBack())
+        InvokeShowCallback();
+}
+
 void CommonGameSplashScreen::InvokeShowCallback() {
     ScreenBase::InvokeShowCallback();
     if (_showInfo)

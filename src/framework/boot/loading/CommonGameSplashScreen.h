@@ -15,6 +15,7 @@ struct CommonGameSplashScreenShowInfo : ScreenBaseShowInfo {
 class CommonGameSplashScreen : public ScreenBase {
 public:
     void Initialize(const ShowInfoPtr& data) override;
+    void Show() override;
     void InvokeHideCallback() override;
 
 protected:

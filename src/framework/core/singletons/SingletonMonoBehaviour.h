@@ -17,7 +17,8 @@ public:
     /// The folder of the templates that are named after their singleton.
     static constexpr const char* ResourcesPath = "Prefabs/";
 
-    static bool HasInstance() { return EngineState<Slot>().IsResolved; }
+    /// True once the instance is known and its Initialize has returned.
+    static bool HasInstance() { return EngineState<Slot>().IsInitialized; }
 
     void Initialize() override {}
     /// `T::Instance()->DummyCall()` says that only the creation is wanted.
@@ -53,23 +54,36 @@ protected:
 private:
     struct Slot {
         Ref<T> Object;
-        bool IsResolved = false;
+        bool IsResolved = false;  ///< Object is the answer, even when null; Initialize may read it.
+        bool IsInitialized = false;
         bool IsResolving = false;
     };
 
     static void Resolve(Slot& slot, Factory factory) {
-        if (std::exchange(slot.IsResolving, true))
+        if (slot.IsResolving)
             throw std::logic_error(TypeName<T>() + " is asked for while its object is being made");
-        FinishCreate(factory());
+        slot.IsResolving = true;
+        Ref<T> made;
+        try {
+            made = factory();
+        } catch (...) {
+            // The next use tries again, and the first error is not hidden behind a second one.
+            slot.IsResolving = false;
+            throw;
+        }
+        FinishCreate(made);
     }
 
+    /// The instance may be read from its own Initialize, but HasInstance waits for Initialize to return.
     static void FinishCreate(Ref<T> instance) {
-        EngineState<Slot>() = {.Object = instance, .IsResolved = true};
-        if (!instance)
-            return;
-        SingletonMonoBehaviourBase& created = *instance;
-        KeepAcrossScenes(created.Object());
-        created.Initialize();
+        Slot& slot = EngineState<Slot>();
+        slot = {.Object = instance, .IsResolved = true};
+        if (instance) {
+            SingletonMonoBehaviourBase& created = *instance;
+            KeepAcrossScenes(created.Object());
+            created.Initialize();
+        }
+        slot.IsInitialized = true;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "framework/economy/numbers/CommonAddMoneyUiHandler.h"
 
+#include "engine/base/Log.h"
 #include "framework/core/pools/PoolManager.h"
 #include "framework/economy/numbers/AnimatedNumberInfoUiElement.h"
 
@@ -15,6 +16,14 @@ void CommonAddMoneyUiHandler::Initialize(const ShowInfoPtr& data) {
     const auto info = std::dynamic_pointer_cast<ICommonAddMoneyUiShowInfo>(data);
     if (!info)
         return;
+    const auto missing = !_animatedNumberPrefab        ? "animatedNumberPrefab"
+                         : !_spawnIncomePoint          ? "spawnIncomePoint"
+                         : !info->AddMoneyController() ? "money controller in its show info"
+                                                       : nullptr;
+    if (missing) {
+        Log::Error("The money handler {} has no {}", Object().Path(), missing);
+        return;
+    }
     _controller = info->AddMoneyController();
     _controller->OnMoneyAdd.AddUnique(Bind(this, &CommonAddMoneyUiHandler::OnMoneyAdd));
 }

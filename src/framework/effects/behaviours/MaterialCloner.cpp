@@ -1,5 +1,6 @@
 #include "framework/effects/behaviours/MaterialCloner.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace throng {
@@ -15,6 +16,10 @@ void MaterialCloner::AfterFieldsSet() {
 }
 
 void MaterialCloner::OnCreate() {
+    if (!_meshRenderer) {
+        Log::Error("The material cloner {} has no meshRenderer, nor one on its object", Object().Path());
+        return;
+    }
     for (std::size_t slot = 0; slot < _meshRenderer->SharedMaterials().size(); ++slot)
         _meshRenderer->OwnMaterial(slot);
 }

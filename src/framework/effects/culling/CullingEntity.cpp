@@ -1,5 +1,6 @@
 #include "framework/effects/culling/CullingEntity.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "framework/effects/models/SkinnedMeshRendererUtils.h"
 
@@ -14,6 +15,10 @@ void GoCullingEntity::Describe(Fields& fields) {
 }
 
 float GoCullingEntity::Radius() const {
+    if (!_go) {
+        Log::Error("The culling entity {} has no go to switch", Object().Path());
+        return _radius;
+    }
     const Ref<Renderer> renderer = _tryGetRendererRadius ? _go->GetComponent<Renderer>() : nullptr;
     return renderer ? SkinnedMeshRendererUtils::GetMaxSize(*renderer) / 2 : _radius;
 }
@@ -30,6 +35,10 @@ void RendererCullingEntity::Describe(Fields& fields) {
 }
 
 float RendererCullingEntity::Radius() const {
+    if (!_renderer) {
+        Log::Error("The culling entity {} has no renderer to switch", Object().Path());
+        return CullingEntity::Radius();
+    }
     return SkinnedMeshRendererUtils::GetMaxSize(*_renderer) / 2;
 }
 

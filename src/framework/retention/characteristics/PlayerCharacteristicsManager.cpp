@@ -6,7 +6,7 @@
 namespace throng {
 
 void PlayerCharacteristicsManager::Initialize() {
-    for (const auto& entity : GameManager::Instance()->GetConfig<PlayerCharacteristicsConfig>()->Entities()) {
+    for (const auto& entity : GameManager::Instance()->GetConfigOrDefault<PlayerCharacteristicsConfig>()->Entities()) {
         const auto [entry, isNew] = _playerCharacteristics.try_emplace(entity->DefaultInfo.Type, entity);
         if (!isNew) {
             Log::Error("The stat {} is configured twice", EnumName(entry->first));

@@ -182,6 +182,8 @@ void ChestPopupCommon::DropNextChest() {
 void ChestPopupCommon::Skip() {
     if (_isOver)
         return;
+    // The index moves on as soon as a chest has been collected, so that a skip in the pause before the next one
+    // drops counts only the chests that were never opened, as it does once that one is shown.
     for (const Ref<ChestReward>& chest : std::span(_showInfo->ChestRewards).subspan(_chestIndex))
         chest->IncreaseChance();
     FinishCollect();

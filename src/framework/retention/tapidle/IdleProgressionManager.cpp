@@ -33,7 +33,7 @@ void IdleProgressionManager::ProgressionSaveInfo::Describe(Fields& fields) {
 }
 
 void IdleProgressionManager::Initialize() {
-    _config = GameManager::Instance()->GetConfig<IdleProgressionConfig>();
+    _config = GameManager::Instance()->GetConfigOrDefault<IdleProgressionConfig>();
     DataSaverSingleton::Initialize();
     BuildModels();
 
@@ -65,7 +65,9 @@ void IdleProgressionManager::LoadData() {
 }
 
 float IdleProgressionManager::GetProgressValue(IdleProgressionType type) const {
-    return ConfigInfo(type)->Value(_progressionInfos.at(type).Level());
+    // Nothing is configured without the config, and what is not there gives nothing.
+    const Ref<IdleProgressionConfigInfoBase> upgrade = ConfigInfo(type);
+    return upgrade ? upgrade->Value(_progressionInfos.at(type).Level()) : 0;
 }
 
 void IdleProgressionManager::SetPriceMultiplier(float multiplier) {

@@ -103,6 +103,7 @@ void ScreenBase::HideScreen(const OptionalHideInfo& data) {
 
 void ScreenBase::InvokeHideCallback() {
     SwitchInput(false);
+    _isShowPlaying = false;
     _showHideAnimation.Close();
     StopWaitingForAnimators();
     if (!std::exchange(_isHiding, false))
@@ -204,14 +205,22 @@ void ScreenBase::SwitchScreenActivity(bool isActive, bool withAnimation) {
 }
 
 void ScreenBase::PlayShow(bool withAnimation) {
+    _isShowPlaying = false;
     if (_showHideAnimation.IsValid()) {
-        if (withAnimation)
-            _showHideAnimation.Show(Bind(this, &ScreenBase::InvokeShowCallback));
-        else
+        if (withAnimation) {
+            _isShowPlaying = true;
+            _showHideAnimation.Show(Bind(this, &ScreenBase::EndShow));
+        } else {
             _showHideAnimation.ShowAtOnce();
+        }
     } else if (withAnimation && HasUsableAnimators()) {
         SwapTrigger(HideTrigger, ShowTrigger);
     }
+}
+
+void ScreenBase::EndShow() {
+    _isShowPlaying = false;
+    InvokeShowCallback();
 }
 
 void ScreenBase::PlayHide(bool withAnimation) {

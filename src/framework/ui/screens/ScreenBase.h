@@ -55,6 +55,8 @@ public:
     bool IsActive() const;
     bool IsHiding() const { return _isHiding; }
     bool IsShown() const { return IsActive() && !_isHiding; }
+    /// Shown, with its show animation played to its end.
+    bool IsShowFinished() const { return IsShown() && !_isShowPlaying; }
     /// The class's name.
     const std::string& ScreenName() const { return GetTypeInfo().Name; }
     const std::string& SnakeCaseScreenName() const;
@@ -79,6 +81,10 @@ protected:
 
     const OptionalHideInfo& LastHideInfo() const { return _hideData; }
     bool IsShowAnimated() const { return _showData && _showData->ShouldShowWithAnimation; }
+    /// Whether this show ends in InvokeShowCallback: only a show sequence that plays calls it.
+    bool IsShowCalledBack() const { return IsShowAnimated() && _showHideAnimation.IsValid(); }
+    /// Whether this show set the animators' "Show" trigger, which calls nothing back.
+    bool IsShowByAnimators() const { return IsShowAnimated() && !_showHideAnimation.IsValid() && HasUsableAnimators(); }
     /// Whether it has ever been shown.
     bool WasShowed() const { return _wasShowed; }
     const std::vector<Ref<Animator>>& Animators() const { return _animators; }
@@ -91,6 +97,7 @@ private:
     void SwitchScreenActivity(bool isActive, bool withAnimation);
     void PlayShow(bool withAnimation);
     void PlayHide(bool withAnimation);
+    void EndShow();
     bool HasUsableAnimators() const;
     void SwapTrigger(const char* stale, const char* fresh);
     void StopWaitingForAnimators();
@@ -115,6 +122,7 @@ private:
     mutable std::string _snakeCaseScreenName;
     bool _wasShowed = false;
     bool _isHiding = false;
+    bool _isShowPlaying = false;
     bool _manualControlHideCallback = false;
 };
 

@@ -53,7 +53,8 @@ void AnimationTransitionPopup::Show() {
         return;
     CommonTransitionPopupBase::Show();
     EventsManager::Instance().Subscribe(ShowedKey, this);
-    if (ActiveAnimatorsCount() == 0 || !IsShowAnimated())
+    // Only a clip that plays can send the key; otherwise the interface would stay blocked.
+    if (!IsShowByAnimators())
         OnEvent(ShowedKey, {});
 }
 
@@ -72,7 +73,7 @@ void DynamicTransitionPopup::Show() {
         return;
     CommonTransitionPopupBase::Show();
     // With no sequence to end, the interface would stay blocked.
-    if (!IsShowAnimated())
+    if (!IsShowCalledBack())
         InvokeShow();
 }
 
