@@ -60,6 +60,24 @@ TEST_F(LifeCycle, ExecutionOrderGoesBeforeOrderOfEnablingAndNoStepRunsAtScaleZer
     EXPECT_THAT(Journal::Take(), ElementsAre("B.Update", "A.Update", "B.Late", "A.Late"));
 }
 
+TEST_F(LifeCycle, ComponentsEnabledTogetherJoinAfterTheirOrderInTheOrderTheyCame) {
+    MakeProbe("A");
+    CreateObject("B")->AddComponent<EarlyProbe>();
+    RunFrames();
+    Time::SetScale(0);
+    MakeProbe("C");
+    CreateObject("D")->AddComponent<EarlyProbe>();
+    MakeProbe("E");
+    CreateObject("F")->AddComponent<EarlyProbe>();
+    RunFrames();
+    Journal::Take();
+
+    RunFrames();
+
+    EXPECT_THAT(Journal::Take(), ElementsAre("B.Update", "D.Update", "F.Update", "A.Update", "C.Update", "E.Update",
+                                             "B.Late", "D.Late", "F.Late", "A.Late", "C.Late", "E.Late"));
+}
+
 TEST_F(LifeCycle, CreationWaitsForTheFirstActivationAndHappensOnce) {
     const Ref<SceneObject> root = CreateObject("Root");
     root->SetActive(false);

@@ -3,6 +3,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/EngineSettings.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace throng {
 
 namespace {
@@ -64,8 +67,28 @@ void ComponentTicker::Run(TickList& list) {
 }
 
 void ComponentTicker::Admit(std::vector<Entry>& entries, std::vector<Entry>& arrivals) {
-    for (const Entry& arrival : arrivals)
-        entries.insert(std::ranges::upper_bound(entries, arrival.Order, {}, &Entry::Order), arrival);
+    if (arrivals.empty())
+        return;
+    // Arrivals go after the entries of their order, in the order they came. A gate enables hundreds of components at
+    // once, and inserting them one by one would move the list's tail for each; there are only a few orders, so the
+    // list is rebuilt once instead, taking each order's arrivals in one pass over them.
+    _arrivingOrders.clear();
+    for (const Entry& arrival : arrivals) {
+        if (std::ranges::find(_arrivingOrders, arrival.Order) == _arrivingOrders.end())
+            _arrivingOrders.push_back(arrival.Order);
+    }
+    std::ranges::sort(_arrivingOrders);
+    _merged.clear();
+    auto next = entries.begin();
+    for (const int order : _arrivingOrders) {
+        const auto end = std::ranges::upper_bound(next, entries.end(), order, {}, &Entry::Order);
+        _merged.insert(_merged.end(), next, end);
+        next = end;
+        std::ranges::copy_if(
+            arrivals, std::back_inserter(_merged), [order](int each) { return each == order; }, &Entry::Order);
+    }
+    _merged.insert(_merged.end(), next, entries.end());
+    entries.swap(_merged);
     arrivals.clear();
 }
 

@@ -29,14 +29,17 @@ private:
     };
 
     void List(const Entry& entry);
-    static void Run(TickList& list);
-    static void Admit(std::vector<Entry>& entries, std::vector<Entry>& arrivals);
+    void Run(TickList& list);
+    void Admit(std::vector<Entry>& entries, std::vector<Entry>& arrivals);
 
     std::vector<Entry> _toStart;
     std::vector<Entry> _starting;
     TickList _physics{Component::PhysicsTick, &Component::FixedUpdate};
     TickList _frame{Component::FrameTick, &Component::Update};
     TickList _late{Component::LateTick, &Component::LateUpdate};
+    // Kept for their room.
+    std::vector<Entry> _merged;
+    std::vector<int> _arrivingOrders;
 };
 
 }  // namespace throng
