@@ -118,6 +118,21 @@ bool DynamicsParts::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, bt
            !(BodyOf(a).isStaticOrKinematicObject() && BodyOf(b).isStaticOrKinematicObject());
 }
 
+DynamicsParts::JointAwareSolver::JointAwareSolver() {
+    // The solver's scratch grows to the most bodies and contacts that one step has had, so a crowd that presses closer
+    // together than ever would allocate in the middle of a run. Room for the largest crowd and its ragdolls is taken
+    // at once instead; pages that are never written cost no memory.
+    constexpr int Bodies = 2048;
+    m_tmpSolverBodyPool.reserve(Bodies);
+    m_tmpConstraintSizesPool.reserve(Bodies);
+    for (btConstraintArray* pool : {&m_tmpSolverContactConstraintPool, &m_tmpSolverNonContactConstraintPool,
+                                    &m_tmpSolverContactFrictionConstraintPool})
+        pool->reserve(ContactPoolSize);
+    for (btAlignedObjectArray<int>* order :
+         {&m_orderTmpConstraintPool, &m_orderNonContactConstraintPool, &m_orderFrictionConstraintPool})
+        order->reserve(ContactPoolSize);
+}
+
 btScalar DynamicsParts::JointAwareSolver::solveGroup(btCollisionObject** bodies, int bodyCount,
                                                      btPersistentManifold** manifolds, int manifoldCount,
                                                      btTypedConstraint** joints, int jointCount,

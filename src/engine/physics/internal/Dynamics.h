@@ -20,6 +20,7 @@ struct DynamicsParts {
 
     /// Gives jointed bodies the iterations that keep a ragdoll together, however few the crowd gets.
     struct JointAwareSolver final : btSequentialImpulseConstraintSolver {
+        JointAwareSolver();
         btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
                             int manifoldCount, btTypedConstraint** joints, int jointCount,
                             const btContactSolverInfo& info, btIDebugDraw* drawer, btDispatcher* dispatcher) override;
