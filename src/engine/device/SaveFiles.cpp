@@ -78,8 +78,9 @@ Reading ReadSafely(const fs::path& path) {
     // Opening a pipe without O_NONBLOCK waits for a writer.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen())
-        return errno == ENOENT ? Reading{.IsMissing = true} : Damaged(std::error_code(errno, std::generic_category()).message());
-    struct stat status {};
+        return errno == ENOENT ? Reading{.IsMissing = true}
+                               : Damaged(std::error_code(errno, std::generic_category()).message());
+    struct stat status{};
     if (fstat(file.Number(), &status) != 0)
         return Damaged(std::error_code(errno, std::generic_category()).message());
     if (!S_ISREG(status.st_mode))
@@ -178,7 +179,7 @@ const DataNode& SaveFiles::Contents(std::string_view file) {
         Log::Warning("The last save pass cannot be completed yet: {}", error.what());
     }
     Reading reading = ReadSaveFile(path);
-    DataNode contents = reading.Contents ? std::move(*reading.Contents)
+    DataNode contents = reading.Contents    ? std::move(*reading.Contents)
                         : reading.IsMissing ? DataNode::Map()
                                             : LoadDamaged(file, reading.Damage);
     return _contents.insert_or_assign(std::string(file), std::move(contents)).first->second;
@@ -195,8 +196,8 @@ DataNode SaveFiles::LoadDamaged(std::string_view file, std::string_view cause) {
     const Reading backup = ReadSaveFile(WithSuffix(path, Backup));
     const DataNode contents = backup.Contents.value_or(DataNode::Map());
     if (backup.Contents)
-        Log::Warning("{} is damaged: {}. It is kept as {}{}, and its last good version is loaded.", path.string(), cause,
-                     file, Aside);
+        Log::Warning("{} is damaged: {}. It is kept as {}{}, and its last good version is loaded.", path.string(),
+                     cause, file, Aside);
     else
         Log::Warning("{} is damaged: {}. It is kept as {}{}, and with no good earlier version it starts afresh.",
                      path.string(), cause, file, Aside);
@@ -247,8 +248,9 @@ void SaveFiles::Commit(const Changes& contents) {
                    std::rename(recordDraft.c_str(), record.c_str()) == 0;
         };
         Perform(WriteStep::Commit, commit, record.string());
-        Perform(WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-                _folder.string());
+        Perform(
+            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            _folder.string());
     } catch (const SaveIoError&) {
         // The record goes first: without it, the new versions are nothing.
         for (const fs::path& path : {record, recordDraft})
@@ -263,11 +265,11 @@ void SaveFiles::Commit(const Changes& contents) {
         _contents.insert_or_assign(file, whole);
     _isRecoveryDue = true;
     RenameIntoPlace(files);
-    Perform(WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-            _folder.string());
+    Perform(
+        WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); }, _folder.string());
     Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
-    Perform(WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-            _folder.string());
+    Perform(
+        WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); }, _folder.string());
     _isRecoveryDue = false;
 }
 
@@ -305,10 +307,11 @@ void SaveFiles::Recover() {
             if (name.IsText() && IsValidName(name.AsText()))
                 files.push_back(name.AsText());
         }
-        Log::Info("Completing a save pass of {} files", files.size());
+        Log::Info("Completing the save pass that was cut short");
         RenameIntoPlace(files);
-        Perform(WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-                _folder.string());
+        Perform(
+            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            _folder.string());
     }
     // New versions that no record names are a pass that never was.
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error)) {
@@ -317,8 +320,9 @@ void SaveFiles::Recover() {
     }
     if (!committed.IsMissing) {
         Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
-        Perform(WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-                _folder.string());
+        Perform(
+            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            _folder.string());
     }
     _isRecoveryDue = false;
 }

@@ -99,7 +99,8 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAsideOnceAndItsLastGoodVersionLo
         {"a pipe with no writer", makeFifo},
         {"endless", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
         {"a loop of links", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
-        {"too big", [](const fs::path& path) {
+        {"too big",
+         [](const fs::path& path) {
              WriteFile(path, "{\"a\": \"" + std::string(SaveFiles::LargestFileBytes, 'x') + "\"}");
          }},
     };
