@@ -74,6 +74,8 @@ std::vector<fs::path> SaveFilesIn(const fs::path& saveFolder) {
 
 SavedState SavedStateIn(const fs::path& saveFolder) {
     SavedState state;
+    if (!fs::exists(saveFolder))
+        return state;
     for (const fs::path& file : SaveFilesIn(saveFolder))
         state[file.filename()] = ReadFile(file).value_or("");
     return state;
@@ -81,6 +83,8 @@ SavedState SavedStateIn(const fs::path& saveFolder) {
 
 SavedState SavedStateAfterPass(const fs::path& saveFolder) {
     SavedState state = SavedStateIn(saveFolder);
+    if (!fs::exists(saveFolder))
+        return state;
     for (auto& [name, bytes] : state) {
         if (const std::optional<std::string> draft = ReadFile(saveFolder / (name + ".tmp")))
             bytes = *draft;

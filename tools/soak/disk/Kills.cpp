@@ -62,7 +62,8 @@ std::vector<SavedState> ReadPasses(const fs::path& path) {
     // A kill from outside may cut the last line short, before that pass was committed.
     for (std::string line; std::getline(file, line) && IsWholeLine(line);) {
         SavedState& state = passes.emplace_back();
-        for (const auto& [name, bytes] : ParseJson(line).Entries())
+        const DataNode files = ParseJson(line);
+        for (const auto& [name, bytes] : files.Entries())
             state[name] = bytes.AsText();
     }
     return passes;
