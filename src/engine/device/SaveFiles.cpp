@@ -145,7 +145,7 @@ void SaveFiles::Write(const Changes& changes) {
             whole.Set(key, value);
         contents.emplace(file, std::move(whole));
     }
-    Commit(contents);
+    Commit(std::move(contents));
 }
 
 void SaveFiles::Write(std::string_view file, const DataNode& values) {
@@ -220,7 +220,7 @@ void SaveFiles::MoveAside(std::string_view file) {
     _damaged.erase(std::string(file));
 }
 
-void SaveFiles::Commit(const Changes& contents) {
+void SaveFiles::Commit(Changes contents) {
     RecoverIfDue();
     std::error_code error;
     fs::create_directories(_folder, error);
@@ -261,8 +261,8 @@ void SaveFiles::Commit(const Changes& contents) {
     }
 
     // From here on the pass stands, and what fails is completed later.
-    for (const auto& [file, whole] : contents)
-        _contents.insert_or_assign(file, whole);
+    for (auto& [file, whole] : contents)
+        _contents.insert_or_assign(file, std::move(whole));
     _isRecoveryDue = true;
     RenameIntoPlace(files);
     Perform(

@@ -99,7 +99,7 @@ private:
     DataNode LoadDamaged(std::string_view file, std::string_view cause);
     void MoveAside(std::string_view file);
     /// Each file's whole new contents.
-    void Commit(const Changes& contents);
+    void Commit(Changes contents);
     void RenameIntoPlace(const std::vector<std::string>& files);
     /// Completes a pass that was committed but not renamed into place, and removes what an uncommitted one left.
     void Recover();
