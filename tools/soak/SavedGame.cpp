@@ -72,6 +72,34 @@ std::vector<fs::path> SaveFilesIn(const fs::path& saveFolder) {
     return files;
 }
 
+SavedState SavedStateIn(const fs::path& saveFolder) {
+    SavedState state;
+    if (!fs::exists(saveFolder))
+        return state;
+    for (const fs::path& file : SaveFilesIn(saveFolder))
+        state[file.filename()] = ReadFile(file).value_or("");
+    return state;
+}
+
+SavedState SavedStateAfterPass(const fs::path& saveFolder) {
+    SavedState state = SavedStateIn(saveFolder);
+    if (!fs::exists(saveFolder))
+        return state;
+    for (auto& [name, bytes] : state) {
+        if (const std::optional<std::string> draft = ReadFile(saveFolder / (name + ".tmp")))
+            bytes = *draft;
+    }
+    for (const fs::path& file : fs::directory_iterator(saveFolder)) {
+        if (file.extension() == ".tmp" && file.stem().extension() == fs::path(SaveFiles::DefaultFile).extension())
+            state.try_emplace(file.stem(), ReadFile(file).value_or(""));
+    }
+    return state;
+}
+
+void RecoverSaves(const fs::path& saveFolder) {
+    SaveFiles(saveFolder).Find(SaveFiles::DefaultFile, "");
+}
+
 bool IsWholeSaveFile(const fs::path& file) {
     try {
         return ParseJson(ReadFile(file).value_or("")).IsMap();

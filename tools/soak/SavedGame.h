@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,14 @@ void BootToMenu(Session& session);
 
 /// Sorted, and without logs and leftovers.
 std::vector<std::filesystem::path> SaveFilesIn(const std::filesystem::path& saveFolder);
+
+/// The bytes of each save file, by name: the whole state that a save pass leaves.
+using SavedState = std::map<std::string, std::string>;
+SavedState SavedStateIn(const std::filesystem::path& saveFolder);
+/// What the pass being written leaves once it stands: its new versions in place of the files.
+SavedState SavedStateAfterPass(const std::filesystem::path& saveFolder);
+/// Completes or throws away a pass that a kill cut short, as the game does when it starts.
+void RecoverSaves(const std::filesystem::path& saveFolder);
 bool IsWholeSaveFile(const std::filesystem::path& file);
 /// Finite, and not below 0 unless the save that was loaded may have held a debt.
 void ExpectSoundBalances(bool mayOwe = false);

@@ -27,6 +27,18 @@ public:
 
         AddRun("disk", "Plays on a disk that is full or refuses writes", PlayOnFailingDisk);
 
+        CLI::App& steps = AddRun("steps", "Kills one run before each step of its save passes in turn, and replays",
+                                 [this](Trial& trial) { KillAtStep(trial, _stepsRun); });
+        steps.add_option("--levels", _stepsRun.Levels, "Levels in the run");
+        steps.add_option("--player-seed", _stepsRun.Seed, "The run's seed");
+        steps.add_option("--stride", _stepsRun.Stride, "Kills before every this many steps")
+            ->check(CLI::PositiveNumber.description(""));
+        steps.parse_complete_callback([this, &steps] {
+            MakeStepsReference(_stepsRun);
+            if (steps.count("--trials") == 0)
+                _trials.Count = (_stepsRun.Steps - 1) / _stepsRun.Stride + 1;
+        });
+
         AddRun("saves", "Plays on damaged saves", [this](Trial& trial) {
             PlayOnDamagedSave(trial, _healthySave.Path());
         }).parse_complete_callback([this] {
@@ -64,6 +76,7 @@ private:
     int _files = 20;
     float _seconds = 70;
     TemporaryFolder _healthySave;
+    StepsRun _stepsRun;
     bool _hasPassed = false;
 };
 

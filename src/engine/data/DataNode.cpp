@@ -3,10 +3,24 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace throng {
 
+/// Where each key of a map lies among its entries.
+struct DataNode::KeyIndex {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> Positions;
+};
+
 namespace {
+
+/// Below this many entries a search along them is as quick as a hash.
+constexpr std::size_t IndexedSize = 16;
 
 std::string Locate(const DataOrigin& origin, std::string_view message) {
     if (!origin.File)
@@ -113,9 +127,35 @@ const std::vector<DataNode::Entry>& DataNode::Entries() const {
     return _entries;
 }
 
+std::size_t DataNode::PositionOf(std::string_view key) const {
+    if (!_index)
+        return static_cast<std::size_t>(std::ranges::find(_entries, key, &Entry::Key) - _entries.begin());
+    const auto found = _index->Positions.find(key);
+    return found == _index->Positions.end() ? _entries.size() : found->second;
+}
+
+DataNode& DataNode::Append(std::string key, DataNode value) {
+    _entries.push_back({std::move(key), std::move(value)});
+    if (_index && _index.use_count() == 1)
+        _index->Positions.emplace(_entries.back().Key, _entries.size() - 1);
+    else if (_entries.size() >= IndexedSize)
+        Reindex();
+    return _entries.back().Value;
+}
+
+void DataNode::Reindex() {
+    _index.reset();
+    if (_entries.size() < IndexedSize)
+        return;
+    _index = std::make_shared<KeyIndex>();
+    _index->Positions.reserve(_entries.size());
+    for (std::size_t position = 0; position < _entries.size(); ++position)
+        _index->Positions.emplace(_entries[position].Key, position);
+}
+
 const DataNode* DataNode::Find(std::string_view key) const {
-    const auto entry = std::ranges::find(_entries, key, &Entry::Key);
-    return entry == _entries.end() ? nullptr : &entry->Value;
+    const std::size_t position = PositionOf(key);
+    return position == _entries.size() ? nullptr : &_entries[position].Value;
 }
 
 const DataNode& DataNode::At(std::string_view key) const {
@@ -138,16 +178,16 @@ DataNode& DataNode::Set(std::string_view key, DataNode value) {
     if (!IsMap() && !IsNull())
         FailExpecting("a map");
     _kind = Kind::Map;
-    const auto entry = std::ranges::find(_entries, key, &Entry::Key);
-    if (entry != _entries.end())
-        return entry->Value = std::move(value);
-    return _entries.emplace_back(Entry{std::string(key), std::move(value)}).Value;
+    if (const std::size_t position = PositionOf(key); position != _entries.size())
+        return _entries[position].Value = std::move(value);
+    return Append(std::string(key), std::move(value));
 }
 
 void DataNode::Remove(std::string_view key) {
-    const auto entry = std::ranges::find(_entries, key, &Entry::Key);
-    if (entry != _entries.end())
-        _entries.erase(entry);
+    if (const std::size_t position = PositionOf(key); position != _entries.size()) {
+        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(position));
+        Reindex();
+    }
 }
 
 void DataNode::Merge(const DataNode& other) {
@@ -161,11 +201,10 @@ void DataNode::Merge(const DataNode& other) {
 void DataNode::MergeKeys(const DataNode& other) {
     _kind = Kind::Map;
     for (const auto& [key, value] : other.Entries()) {
-        const auto entry = std::ranges::find(_entries, key, &Entry::Key);
-        if (entry == _entries.end())
-            _entries.push_back({key, value});
+        if (const std::size_t position = PositionOf(key); position == _entries.size())
+            Append(key, value);
         else
-            entry->Value.Merge(value);
+            _entries[position].Value.Merge(value);
     }
 }
 

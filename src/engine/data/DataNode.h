@@ -84,6 +84,13 @@ public:
     [[noreturn]] void FailExpecting(std::string_view what) const;
 
 private:
+    struct KeyIndex;
+
+    /// The position of the key's entry, or the number of entries.
+    std::size_t PositionOf(std::string_view key) const;
+    DataNode& Append(std::string key, DataNode value);
+    void Reindex();
+
     Kind _kind = Kind::Null;
     bool _isWord = false;
     std::int64_t _integer = 0;
@@ -91,6 +98,8 @@ private:
     std::string _text;
     std::vector<DataNode> _items;
     std::vector<Entry> _entries;
+    /// Only a big map has one, so that finding a key stays quick at any size. Copies share it until one changes.
+    std::shared_ptr<KeyIndex> _index;
     DataOrigin _origin;
 };
 

@@ -9,17 +9,6 @@ namespace {
 constexpr std::string_view File = "Preferences.stash";
 constexpr float RetrySeconds = 5;
 
-/// A damaged file would otherwise refuse every write for good.
-void WriteOverDamage(SaveFiles& saves, const DataNode& values) {
-    try {
-        saves.Write(File, values);
-    } catch (const SaveParseError& error) {
-        Log::Warning("Starting the preferences afresh: {}", error.what());
-        saves.MoveAside(File);
-        saves.Write(File, values);
-    }
-}
-
 }  // namespace
 
 template <class T>
@@ -28,10 +17,14 @@ T Preferences::ReadOr(std::string_view key, T fallback) {
         if (const DataNode* value = _unwritten.Find(key))
             return SaveFiles::Decode<T>(*value, key);
         return _saves.Read<T>(File, key).value_or(fallback);
+    } catch (const SaveTypeError& error) {
+        // Written over, so that it is said once.
+        Log::Warning("Cannot read a preference: {}. Its default is used, and saved in its place.", error.what());
+        Set(key, DataNode(fallback));
     } catch (const SaveError& error) {
         Log::Warning("Cannot read a preference: {}", error.what());
-        return fallback;
     }
+    return fallback;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
@@ -62,7 +55,7 @@ void Preferences::RetryRefusedWrites(float realSeconds) {
 void Preferences::Write() {
     _secondsSinceWrite = 0;
     try {
-        WriteOverDamage(_saves, _unwritten);
+        _saves.Write(File, _unwritten);
         _unwritten = DataNode::Map();
     } catch (const SaveError& error) {
         Log::Error("Cannot write a preference: {}", error.what());

@@ -1,10 +1,11 @@
 #include "engine/device/SaveFiles.h"
 
-#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/data/Formats.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,10 @@ namespace throng {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view NewVersion = ".tmp";
+constexpr std::string_view Backup = ".backup";
+constexpr std::string_view Aside = ".corrupt";
 
 /// An open file or folder, closed with this object.
 class Descriptor {
@@ -29,6 +34,7 @@ public:
             close(_number);
     }
 
+    int Number() const { return _number; }
     bool IsOpen() const { return _number >= 0; }
     bool Sync() const { return IsOpen() && fsync(_number) == 0; }
 
@@ -47,44 +53,83 @@ private:
     int _number;
 };
 
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+    return path += suffix;
+}
+
 void ThrowIfFailed(std::error_code error, std::string_view verb, const fs::path& path) {
     if (error)
         throw SaveIoError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()));
 }
 
-DataNode ReadContents(const fs::path& path) {
-    std::error_code error;
-    const bool exists = fs::exists(path, error);
-    ThrowIfFailed(error, "read", path);
-    if (!exists)
-        return DataNode::Map();
-    const std::optional<std::string> text = ReadFile(path);
-    if (!text)
-        throw SaveIoError(fmt::format("cannot read {}", path.string()));
-    try {
-        DataNode contents = ParseJson(*text);
-        if (!contents.IsMap())
-            contents.FailExpecting("a map");
-        return contents;
-    } catch (const DataError& problem) {
-        throw SaveParseError(fmt::format("{} is damaged: {}", path.string(), problem.what()));
+/// What reading a file found: its contents, or why there are none.
+struct Reading {
+    std::optional<DataNode> Contents;
+    bool IsMissing = false;
+    std::string Damage;
+};
+
+Reading Damaged(std::string cause) {
+    return {.Damage = std::move(cause)};
+}
+
+/// Reads only a regular file of a sane size: a pipe would block for ever, and a device would never end.
+Reading ReadSafely(const fs::path& path) {
+    // Opening a pipe without O_NONBLOCK waits for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen())
+        return errno == ENOENT ? Reading{.IsMissing = true}
+                               : Damaged(std::error_code(errno, std::generic_category()).message());
+    struct stat status{};
+    if (fstat(file.Number(), &status) != 0)
+        return Damaged(std::error_code(errno, std::generic_category()).message());
+    if (!S_ISREG(status.st_mode))
+        return Damaged("it is not a regular file");
+
+    std::string bytes;
+    char buffer[1 << 16];
+    while (bytes.size() <= SaveFiles::LargestFileBytes) {
+        const ssize_t count = read(file.Number(), buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return Damaged(std::error_code(errno, std::generic_category()).message());
+        bytes.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
+    if (bytes.size() > SaveFiles::LargestFileBytes)
+        return Damaged(fmt::format("it holds more than {} MB", SaveFiles::LargestFileBytes >> 20));
+    try {
+        return {.Contents = ParseJson(bytes)};
+    } catch (const DataError& problem) {
+        return Damaged(problem.what());
+    }
+}
+
+Reading ReadSaveFile(const fs::path& path) {
+    Reading reading = ReadSafely(path);
+    if (reading.Contents && !reading.Contents->IsMap())
+        return Damaged(fmt::format("expected a map, found {}", ToJson(*reading.Contents).substr(0, 20)));
+    return reading;
+}
+
+bool IsThere(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 }  // namespace
 
 SaveFiles::SaveFiles(fs::path folder) : _folder(std::move(folder)) {}
 
-fs::path SaveFiles::PathOf(std::string_view file) const {
+bool SaveFiles::IsValidName(std::string_view file) {
     constexpr std::string_view separators("/\\\0", 3);
-    if (file.empty() || file == "." || file == ".." || file.find_first_of(separators) != std::string_view::npos)
-        throw SaveIoError(fmt::format("'{}' is not a valid name for a save file", file));
-    return _folder / file;
+    return !file.empty() && file != "." && file != ".." && file.find_first_of(separators) == std::string_view::npos;
 }
 
-bool SaveFiles::Exists(std::string_view file) const {
-    std::error_code ignored;
-    return fs::exists(PathOf(file), ignored);
+fs::path SaveFiles::PathOf(std::string_view file) const {
+    if (!IsValidName(file))
+        throw SaveIoError(fmt::format("'{}' is not a valid name for a save file", file));
+    return _folder / file;
 }
 
 std::optional<DataNode> SaveFiles::Find(std::string_view file, std::string_view key) {
@@ -92,64 +137,202 @@ std::optional<DataNode> SaveFiles::Find(std::string_view file, std::string_view 
     return value ? std::optional(*value) : std::nullopt;
 }
 
+void SaveFiles::Write(const Changes& changes) {
+    Changes contents;
+    for (const auto& [file, values] : changes) {
+        DataNode whole = Contents(file);
+        for (const auto& [key, value] : values.Entries())
+            whole.Set(key, value);
+        contents.emplace(file, std::move(whole));
+    }
+    Commit(std::move(contents));
+}
+
 void SaveFiles::Write(std::string_view file, const DataNode& values) {
-    DataNode contents = Contents(file);
-    for (const auto& [key, value] : values.Entries())
-        contents.Set(key, value);
-    Replace(file, std::move(contents));
+    Write(Changes{{std::string(file), values}});
 }
 
 void SaveFiles::CreateEmpty(std::string_view file) {
-    Replace(file, DataNode::Map());
-}
-
-void SaveFiles::MoveAside(std::string_view file) {
-    _contents.erase(std::string(file));
-    if (!Exists(file))
-        return;
-    std::error_code error;
-    fs::rename(PathOf(file), PathOf(file) += ".corrupt", error);
-    ThrowIfFailed(error, "rename", PathOf(file));
+    // Reading first sets aside whatever is in the way.
+    Contents(file);
+    Commit(Changes{{std::string(file), DataNode::Map()}});
 }
 
 void SaveFiles::Delete(std::string_view file) {
+    RecoverIfDue();
     _contents.erase(std::string(file));
-    std::error_code error;
-    fs::remove(PathOf(file), error);
-    ThrowIfFailed(error, "delete", PathOf(file));
+    _damaged.erase(std::string(file));
+    for (const fs::path& path : {PathOf(file), WithSuffix(PathOf(file), Backup)}) {
+        std::error_code error;
+        fs::remove(path, error);
+        ThrowIfFailed(error, "delete", path);
+    }
 }
 
 const DataNode& SaveFiles::Contents(std::string_view file) {
-    auto known = _contents.find(file);
-    if (known == _contents.end())
-        known = _contents.emplace(file, ReadContents(PathOf(file))).first;
-    return known->second;
+    const fs::path path = PathOf(file);
+    if (const auto known = _contents.find(file); known != _contents.end())
+        return known->second;
+    try {
+        RecoverIfDue();
+    } catch (const SaveIoError& error) {
+        Log::Warning("The last save pass cannot be completed yet: {}", error.what());
+    }
+    Reading reading = ReadSaveFile(path);
+    DataNode contents = reading.Contents    ? std::move(*reading.Contents)
+                        : reading.IsMissing ? DataNode::Map()
+                                            : LoadDamaged(file, reading.Damage);
+    return _contents.insert_or_assign(std::string(file), std::move(contents)).first->second;
 }
 
-void SaveFiles::Replace(std::string_view file, DataNode contents) {
+DataNode SaveFiles::LoadDamaged(std::string_view file, std::string_view cause) {
     const fs::path path = PathOf(file);
-    const fs::path temporaryPath = PathOf(file) += ".tmp";
-    const auto perform = [&](WriteStep step, const auto& operation) {
-        const bool isRefused = ShouldFail && ShouldFail(step);
-        if (!isRefused && operation())
-            return;
-        const std::error_code error(isRefused ? EIO : errno, std::generic_category());
-        unlink(temporaryPath.c_str());
-        ThrowIfFailed(error, "write", path);
-    };
+    try {
+        MoveAside(file);
+    } catch (const SaveIoError& error) {
+        _damaged.insert(std::string(file));
+        Log::Warning("{}", error.what());
+    }
+    const Reading backup = ReadSaveFile(WithSuffix(path, Backup));
+    const DataNode contents = backup.Contents.value_or(DataNode::Map());
+    if (backup.Contents)
+        Log::Warning("{} is damaged: {}. It is kept as {}{}, and its last good version is loaded.", path.string(),
+                     cause, file, Aside);
+    else
+        Log::Warning("{} is damaged: {}. It is kept as {}{}, and with no good earlier version it starts afresh.",
+                     path.string(), cause, file, Aside);
+    try {
+        Commit(Changes{{std::string(file), contents}});
+    } catch (const SaveIoError& error) {
+        Log::Warning("{} cannot be replaced yet: {}", path.string(), error.what());
+    }
+    return contents;
+}
 
+void SaveFiles::MoveAside(std::string_view file) {
+    const fs::path path = PathOf(file);
+    const fs::path aside = WithSuffix(path, Aside);
+    std::error_code error;
+    // Whatever was set aside before, which may itself be a folder, makes room.
+    fs::remove_all(aside, error);
+    fs::rename(path, aside, error);
+    ThrowIfFailed(error, "set aside", path);
+    _damaged.erase(std::string(file));
+}
+
+void SaveFiles::Commit(Changes contents) {
+    RecoverIfDue();
     std::error_code error;
     fs::create_directories(_folder, error);
     ThrowIfFailed(error, "create", _folder);
 
-    std::optional<Descriptor> temporary;
-    perform(WriteStep::OpenTemporary,
-            [&] { return temporary.emplace(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC).IsOpen(); });
-    perform(WriteStep::WriteTemporary, [&] { return temporary->WriteAll(ToJson(contents)); });
-    perform(WriteStep::SyncTemporary, [&] { return temporary->Sync(); });
-    perform(WriteStep::Rename, [&] { return std::rename(temporaryPath.c_str(), path.c_str()) == 0; });
-    _contents.insert_or_assign(std::string(file), std::move(contents));
-    perform(WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); });
+    std::vector<std::string> files;
+    const fs::path record = _folder / CommitRecord;
+    const fs::path recordDraft = WithSuffix(record, NewVersion);
+    try {
+        for (const auto& [file, whole] : contents) {
+            const fs::path draft = WithSuffix(PathOf(file), NewVersion);
+            files.push_back(file);
+            std::optional<Descriptor> written;
+            const auto opened = [&] { return written.emplace(draft, O_WRONLY | O_CREAT | O_TRUNC).IsOpen(); };
+            Perform(WriteStep::OpenTemporary, opened, draft.string());
+            Perform(WriteStep::WriteTemporary, [&] { return written->WriteAll(ToJson(whole)); }, draft.string());
+            Perform(WriteStep::SyncTemporary, [&] { return written->Sync(); }, draft.string());
+        }
+        DataNode names = DataNode::List();
+        for (const std::string& file : files)
+            names.Add(file);
+        const auto commit = [&] {
+            const Descriptor written(recordDraft, O_WRONLY | O_CREAT | O_TRUNC);
+            return written.WriteAll(ToJson(names)) && written.Sync() &&
+                   std::rename(recordDraft.c_str(), record.c_str()) == 0;
+        };
+        Perform(WriteStep::Commit, commit, record.string());
+        Perform(
+            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            _folder.string());
+    } catch (const SaveIoError&) {
+        // The record goes first: without it, the new versions are nothing.
+        for (const fs::path& path : {record, recordDraft})
+            unlink(path.c_str());
+        for (const std::string& file : files)
+            unlink(WithSuffix(PathOf(file), NewVersion).c_str());
+        throw;
+    }
+
+    // From here on the pass stands, and what fails is completed later.
+    for (auto& [file, whole] : contents)
+        _contents.insert_or_assign(file, std::move(whole));
+    _isRecoveryDue = true;
+    RenameIntoPlace(files);
+    Perform(
+        WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); }, _folder.string());
+    Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
+    Perform(
+        WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); }, _folder.string());
+    _isRecoveryDue = false;
+}
+
+void SaveFiles::RenameIntoPlace(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        const fs::path path = PathOf(file);
+        const fs::path draft = WithSuffix(path, NewVersion);
+        if (!IsThere(draft))
+            continue;
+        if (IsThere(path) && !_damaged.contains(file)) {
+            const fs::path backup = WithSuffix(path, Backup);
+            Perform(WriteStep::Rename, [&] { return std::rename(path.c_str(), backup.c_str()) == 0; }, path.string());
+        }
+        Perform(WriteStep::Rename, [&] { return std::rename(draft.c_str(), path.c_str()) == 0; }, path.string());
+        _damaged.erase(file);
+    }
+}
+
+void SaveFiles::RecoverIfDue() {
+    if (_isRecoveryDue)
+        Recover();
+}
+
+void SaveFiles::Recover() {
+    std::error_code error;
+    if (!fs::is_directory(_folder, error)) {
+        _isRecoveryDue = false;
+        return;
+    }
+    const fs::path record = _folder / CommitRecord;
+    const Reading committed = ReadSafely(record);
+    if (committed.Contents && committed.Contents->IsList()) {
+        std::vector<std::string> files;
+        for (const DataNode& name : committed.Contents->Items()) {
+            if (name.IsText() && IsValidName(name.AsText()))
+                files.push_back(name.AsText());
+        }
+        Log::Info("Completing the save pass that was cut short");
+        RenameIntoPlace(files);
+        Perform(
+            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            _folder.string());
+    }
+    // New versions that no record names are a pass that never was.
+    for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error)) {
+        if (entry.path().extension() == NewVersion)
+            fs::remove(entry.path(), error);
+    }
+    if (!committed.IsMissing) {
+        Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
+        Perform(
+            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            _folder.string());
+    }
+    _isRecoveryDue = false;
+}
+
+void SaveFiles::Perform(WriteStep step, const std::function<bool()>& operation, std::string_view what) {
+    const bool isRefused = ShouldFail && ShouldFail(step);
+    if (!isRefused && operation())
+        return;
+    const std::error_code error(isRefused ? EIO : errno, std::generic_category());
+    throw SaveIoError(fmt::format("cannot write {}: {}", what, error.message()));
 }
 
 }  // namespace throng

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace throng {
@@ -33,18 +34,34 @@ public:
 };
 
 /// Typed values by key in the named files of one folder. Each file is a JSON object. A file name may not hold a path.
+///
+/// Files are written in passes, each all or nothing: whenever the process dies, the folder holds the whole of some
+/// pass, never a part of one. A pass writes each file's new version beside it, then a commit record that names them,
+/// and only then renames them into place; the first use of a folder completes a pass whose record is there and
+/// throws away one whose record is not. The version that a pass replaces is kept as "<file>.backup".
+///
+/// A file that cannot be read (damaged, not a regular file, too big, or refused by the disk) is renamed to
+/// "<file>.corrupt", once, with a warning, and its backup takes its place; with no whole backup it starts empty.
 class SaveFiles {
 public:
-    /// The steps of a write, in order. Whichever fails, the file is afterwards the whole old one or the whole new one.
-    enum class WriteStep { OpenTemporary, WriteTemporary, SyncTemporary, Rename, SyncFolder };
+    /// The steps of a pass, in order; Rename comes twice for each file that is already there. Whichever fails, the
+    /// files are afterwards the whole old ones or the whole new ones.
+    enum class WriteStep { OpenTemporary, WriteTemporary, SyncTemporary, Commit, Rename, SyncFolder, Finish };
 
     static constexpr std::string_view DefaultFile = "SaveData.stash";
+    /// Names the files of a pass that may be half renamed.
+    static constexpr std::string_view CommitRecord = "SavePass.commit";
+    /// Beyond this, a file is taken as damaged rather than read.
+    static constexpr std::size_t LargestFileBytes = 16 << 20;
+
+    /// Keys to replace, by file name.
+    using Changes = std::map<std::string, DataNode, std::less<>>;
 
     explicit SaveFiles(std::filesystem::path folder);
 
     const std::filesystem::path& Folder() const { return _folder; }
+    static bool IsValidName(std::string_view file);
     std::filesystem::path PathOf(std::string_view file) const;
-    bool Exists(std::string_view file) const;
 
     /// Nothing when the file or the key is missing.
     std::optional<DataNode> Find(std::string_view file, std::string_view key);
@@ -67,11 +84,11 @@ public:
         }
     }
 
-    /// Replaces the keys of the map `values` and keeps the file's other keys.
+    /// One pass. Replaces the keys of each map of values and keeps each file's other keys.
+    void Write(const Changes& changes);
     void Write(std::string_view file, const DataNode& values);
     void CreateEmpty(std::string_view file);
-    /// Renames the file to "<file>.corrupt", so that a person can still rescue it.
-    void MoveAside(std::string_view file);
+    /// The file, and its backup.
     void Delete(std::string_view file);
 
     /// Lets tests and soak runs stand in for a failing disk: a step for which it returns true fails.
@@ -79,10 +96,20 @@ public:
 
 private:
     const DataNode& Contents(std::string_view file);
-    void Replace(std::string_view file, DataNode contents);
+    DataNode LoadDamaged(std::string_view file, std::string_view cause);
+    void MoveAside(std::string_view file);
+    /// Each file's whole new contents.
+    void Commit(Changes contents);
+    void RenameIntoPlace(const std::vector<std::string>& files);
+    /// Completes a pass that was committed but not renamed into place, and removes what an uncommitted one left.
+    void Recover();
+    void RecoverIfDue();
+    void Perform(WriteStep step, const std::function<bool()>& operation, std::string_view what);
 
     std::filesystem::path _folder;
     std::map<std::string, DataNode, std::less<>> _contents;  ///< The files read or written so far.
+    std::set<std::string, std::less<>> _damaged;             ///< Files still on the disk that must not be backed up.
+    bool _isRecoveryDue = true;
 };
 
 }  // namespace throng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Log.h"
 #include "framework/save/Stash.h"
 
 #include <algorithm>
@@ -22,18 +23,27 @@ private:
 };
 
 /// A saved count from 0. One that a damaged file puts out of range reads as the nearest count that is safe to work
-/// with.
+/// with, which is logged and saved in its place.
 class SavedCounter {
 public:
     static constexpr int Limit = 1'000'000'000;
 
-    explicit SavedCounter(std::string_view key) : _value(key) {}
+    explicit SavedCounter(std::string_view key) : _key(key), _value(key) {}
 
-    int Get() const { return std::clamp(_value.Get(), 0, Limit); }
+    int Get() const {
+        const int stored = _value.Get();
+        const int count = std::clamp(stored, 0, Limit);
+        if (count != stored) {
+            Log::Warning("Stash: the count '{}' is {}, which cannot be. It is {} from now on.", _key, stored, count);
+            Stash::Save(_key, count);
+        }
+        return count;
+    }
     void Set(int count) { _value.Set(count); }
     void Increment() { Set(Get() + 1); }
 
 private:
+    std::string_view _key;
     SavedValue<int> _value;
 };
 

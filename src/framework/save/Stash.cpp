@@ -3,7 +3,6 @@
 #include "engine/device/Device.h"
 #include "framework/core/time/DelayManager.h"
 
-#include <map>
 #include <set>
 
 namespace throng {
@@ -16,47 +15,46 @@ SaveFiles& Files() {
     return CurrentDevice().Saves();
 }
 
-/// Runs the access; if the file is damaged, runs it again on an empty file that has taken its place.
-template <class F>
-auto AccessFile(std::string_view file, const F& access) {
-    try {
-        return access();
-    } catch (const SaveParseError& error) {
-        Log::Warning("Stash: {}. Starting a new file.", error.what());
-        Files().MoveAside(file);
-        Files().CreateEmpty(file);
-        return access();
-    }
+struct ReportedFaults {
+    std::set<std::string> Messages;
+};
+
+/// Said once: some values are read many times before they are next saved.
+bool IsFirstReport(const std::string& message) {
+    return EngineState<ReportedFaults>().Messages.insert(message).second;
 }
 
 std::optional<DataNode> FindStored(std::string_view key, std::string_view file) {
     try {
-        return AccessFile(file, [&] { return Files().Find(file, key); });
+        return Files().Find(file, key);
     } catch (const SaveIoError& error) {
-        Log::Error("Stash: {}", error.what());
+        if (IsFirstReport(error.what()))
+            Log::Error("Stash: {}", error.what());
         return std::nullopt;
     }
 }
 
-/// The values of one file that are not on the disk yet.
-class TempWriterData : public Tracked {
+/// The values of every file that are not on the disk yet. They are written together, as one pass, in the frame after
+/// the last save, so that a kill never leaves one file newer than another.
+class StagedPass : public Tracked {
 public:
-    explicit TempWriterData(std::string file) : _file(std::move(file)) {}
+    const DataNode* Find(std::string_view file, std::string_view key) const {
+        const auto staged = _files.find(file);
+        return staged == _files.end() ? nullptr : staged->second.Find(key);
+    }
 
-    const DataNode* Find(std::string_view key) const { return _values.Find(key); }
-
-    void SetValue(std::string_view key, DataNode value) {
-        _values.Set(key, std::move(value));
+    void SetValue(std::string file, std::string_view key, DataNode value) {
+        _files.try_emplace(std::move(file), DataNode::Map()).first->second.Set(key, std::move(value));
         SaveAfter(NextFrame{});
     }
 
     void Save() {
         _delayedSave.Stop();
-        if (_values.Entries().empty())
+        if (_files.empty())
             return;
         try {
-            AccessFile(_file, [this] { Files().Write(_file, _values); });
-            _values = DataNode::Map();
+            Files().Write(_files);
+            _files.clear();
         } catch (const SaveIoError& error) {
             Log::Error("No disk space!");
             Log::Warning("Stash: {}", error.what());
@@ -68,19 +66,12 @@ private:
     void SaveAfter(Wait wait) {
         _delayedSave.Stop();
         _delayedSave = DelayManager::Instance()->ExecuteRoutine(
-            DelayManager::DelayedCoroutine(std::move(wait), Bind(this, &TempWriterData::Save)));
+            DelayManager::DelayedCoroutine(std::move(wait), Bind(this, &StagedPass::Save)));
     }
 
-    std::string _file;
-    DataNode _values = DataNode::Map();
+    SaveFiles::Changes _files;
     RoutineHandle _delayedSave;
 };
-
-struct ReportedFaults {
-    std::set<std::string> Messages;
-};
-
-using TempWriters = std::map<std::string, TempWriterData, std::less<>>;
 
 }  // namespace
 
@@ -89,8 +80,7 @@ bool Stash::KeyExists(std::string_view key, std::string_view file) {
 }
 
 void Stash::SaveCache() {
-    for (auto& [file, writer] : EngineState<TempWriters>())
-        RunGuarded(file, [&] { writer.Save(); });
+    RunGuarded("Saving", [] { EngineState<StagedPass>().Save(); });
 }
 
 void Stash::DeleteFile(std::string_view file) {
@@ -99,14 +89,16 @@ void Stash::DeleteFile(std::string_view file) {
 
 void Stash::MarkToSave(std::string_view key, DataNode value, std::string_view file) {
     // Throws for a name that could never be written, which would otherwise be retried for ever.
-    const std::string name = Files().PathOf(file).filename();
-    EngineState<TempWriters>().try_emplace(name, name).first->second.SetValue(key, std::move(value));
+    std::string name = Files().PathOf(file).filename();
+    EngineState<StagedPass>().SetValue(std::move(name), key, std::move(value));
+}
+
+bool Stash::IsStaged(std::string_view key, std::string_view file) {
+    return EngineState<StagedPass>().Find(file, key) != nullptr;
 }
 
 std::optional<DataNode> Stash::Find(std::string_view key, std::string_view file) {
-    const TempWriters& writers = EngineState<TempWriters>();
-    const auto writer = writers.find(file);
-    if (const DataNode* staged = writer == writers.end() ? nullptr : writer->second.Find(key))
+    if (const DataNode* staged = EngineState<StagedPass>().Find(file, key))
         return *staged;
     return FindStored(key, file);
 }
@@ -124,10 +116,13 @@ void Stash::LogCannotSave(std::string_view file, const std::exception& error) {
         Log::Error("Stash: cannot save with settings. Exception: {}", error.what());
 }
 
-void Stash::LogCannotLoad(const std::exception& error) {
-    // Some values are read many times before they are next saved.
-    if (EngineState<ReportedFaults>().Messages.insert(error.what()).second)
+void Stash::LogCannotLoad(const std::exception& error, bool isStaged) {
+    if (!IsFirstReport(error.what()))
+        return;
+    if (isStaged)
         Log::Error("Stash: cannot load {}", error.what());
+    else
+        Log::Error("Stash: cannot load {}. Its default is used, and saved in its place.", error.what());
 }
 
 }  // namespace throng

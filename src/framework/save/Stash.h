@@ -28,14 +28,18 @@ public:
         return Load<T>(key, DefaultFile, std::move(defaultValue));
     }
 
-    /// A value of another type is logged and gives the default.
+    /// A value of another type is logged and gives the default. One from the disk is logged once: the default is
+    /// saved in its place.
     template <class T>
     static T Load(std::string_view key, std::string_view file, T defaultValue) {
+        const bool isStaged = IsStaged(key, file);
         try {
             if (const std::optional<DataNode> value = Find(key, file))
                 return SaveFiles::Decode<T>(*value, key);
         } catch (const SaveTypeError& error) {
-            LogCannotLoad(error);
+            LogCannotLoad(error, isStaged);
+            if (!isStaged)
+                Save(key, defaultValue, file);
         }
         return defaultValue;
     }
@@ -58,17 +62,18 @@ public:
 
     /// Asks the file alone: a key that is only staged does not exist yet.
     static bool KeyExists(std::string_view key, std::string_view file = DefaultFile);
-    /// Writes all staged values now. Those that the disk refuses stay staged, and are tried again later.
+    /// Writes all staged values now, as one pass. If the disk refuses it, they stay staged and are tried again later.
     static void SaveCache();
     /// Staged values are kept, and will make the file anew.
     static void DeleteFile(std::string_view file);
 
 private:
     static void MarkToSave(std::string_view key, DataNode value, std::string_view file);
+    static bool IsStaged(std::string_view key, std::string_view file);
     static std::optional<DataNode> Find(std::string_view key, std::string_view file);
     static DataNode FindRequired(std::string_view key, std::string_view file);
     static void LogCannotSave(std::string_view file, const std::exception& error);
-    static void LogCannotLoad(const std::exception& error);
+    static void LogCannotLoad(const std::exception& error, bool isStaged);
 };
 
 }  // namespace throng

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace throng {
@@ -60,6 +61,36 @@ TEST(DataNode, MergesMapsByKeyUnlessTheTypeChanges) {
     node.Merge(ParseYaml("{a: {y: [3]}, b: {type: New}, c: {type: Same}, d: 4}", "overlay"));
     EXPECT_EQ(ToJson(node), R"({"a":{"x":1,"y":[3]},"b":{"type":"New"},"c":{"type":"Same","x":1},"d":4})");
     EXPECT_EQ(*node.At("a").At("y").Origin().File, "overlay");
+}
+
+TEST(DataNode, FindsKeysQuicklyInMapsOfAnySizeAndCopiesStayApart) {
+    // Searched key by key, this many would take minutes.
+    constexpr int Keys = 200'000;
+    const auto started = std::chrono::steady_clock::now();
+    DataNode big = DataNode::Map();
+    for (int key = 0; key < Keys; ++key)
+        big.Set(fmt::format("key {}", key), key);
+    const DataNode parsed = ParseJson(ToJson(big));
+    for (int key = 0; key < Keys; ++key)
+        ASSERT_EQ(parsed.At(fmt::format("key {}", key)).AsInteger(), key);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+
+    DataNode copy = parsed;
+    copy.Set("key 5", "changed");
+    copy.Set("new", 1);
+    copy.Remove("key 0");
+    copy.MergeKeys(ParseJson(R"({"key 7": 70, "merged": 2})"));
+    EXPECT_EQ(parsed.At("key 5").AsInteger(), 5);
+    EXPECT_FALSE(parsed.Find("new"));
+    EXPECT_TRUE(parsed.Find("key 0"));
+    EXPECT_FALSE(copy.Find("key 0"));
+    EXPECT_EQ(copy.At("key 5").AsText(), "changed");
+    EXPECT_EQ(copy.At("key 7").AsInteger(), 70);
+    EXPECT_EQ(copy.At("key 199999").AsInteger(), 199999);
+    EXPECT_EQ(copy.Entries().back().Key, "merged");
+    // A removal moves the later entries up.
+    EXPECT_EQ(copy.Entries()[0].Key, "key 1");
+    EXPECT_EQ(copy.At("key 1").AsInteger(), 1);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "engine/data/Formats.h"
 #include "engine/device/Preferences.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace throng {
 
 namespace {
+
+using testing::HasSubstr;
 
 class SaveFilesTest : public testing::Test {
 protected:
@@ -27,38 +31,107 @@ TEST_F(SaveFilesTest, AWriteReplacesItsKeysAndKeepsTheOthers) {
     EXPECT_EQ(ToJson(*Reopened().Find("Game", "skins")), R"({"cloak":2})");
 }
 
-TEST_F(SaveFilesTest, AWriteThatFailsAtAnyStepLeavesTheWholeOldOrNewFile) {
-    using enum SaveFiles::WriteStep;
-    for (const auto failing : {OpenTemporary, WriteTemporary, SyncTemporary, Rename, SyncFolder}) {
-        Saves.ShouldFail = nullptr;
-        Saves.Write("Game", ParseJson(R"({"coins": 1})"));
-        Saves.ShouldFail = [failing](SaveFiles::WriteStep step) { return step == failing; };
-        EXPECT_THROW(Saves.Write("Game", ParseJson(R"({"coins": 2})")), SaveIoError);
+/// Ends a pass where it stands, as a kill does: nothing that the pass would do to tidy up is done.
+struct Killed {};
 
-        const int expected = failing == SyncFolder ? 2 : 1;
-        EXPECT_EQ(Saves.Read<int>("Game", "coins"), expected);
-        EXPECT_EQ(Reopened().Read<int>("Game", "coins"), expected);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Saves.Folder()), {}), 1);
+TEST_F(SaveFilesTest, APassThatFailsOrDiesAtAnyStepLeavesAllItsFilesOldOrAllNew) {
+    const auto pass = [](int coins) {
+        return SaveFiles::Changes{{"Game", ParseJson(fmt::format(R"({{"coins": {}}})", coins))},
+                                  {"Wallet", ParseJson(fmt::format(R"({{"coins": {}}})", coins))}};
+    };
+    const auto coinsIn = [](SaveFiles saves) {
+        return std::pair(saves.Read<int>("Game", "coins"), saves.Read<int>("Wallet", "coins"));
+    };
+    for (const bool dies : {false, true}) {
+        for (int fatalStep = 0;; ++fatalStep) {
+            const TemporaryFolder folder;
+            SaveFiles saves(folder.Path());
+            saves.Write(pass(1));
+            int step = 0;
+            saves.ShouldFail = [&](SaveFiles::WriteStep) {
+                if (step++ < fatalStep)
+                    return false;
+                if (dies)
+                    throw Killed();
+                return true;
+            };
+            try {
+                saves.Write(pass(2));
+            } catch (const SaveIoError&) {
+            } catch (const Killed&) {
+            }
+            const bool isWhole = step <= fatalStep;
+
+            const auto [game, wallet] = coinsIn(SaveFiles(folder.Path()));
+            SCOPED_TRACE(fmt::format("{} at step {}", dies ? "killed" : "refused", fatalStep));
+            EXPECT_EQ(game, wallet);
+            EXPECT_TRUE(game == 1 || game == 2);
+            if (!dies)
+                EXPECT_EQ(saves.Read<int>("Game", "coins"), game);
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+                EXPECT_NE(entry.path().extension(), ".tmp");
+                EXPECT_NE(entry.path().filename(), SaveFiles::CommitRecord);
+            }
+            if (isWhole) {
+                EXPECT_EQ(game, 2);
+                break;
+            }
+        }
     }
 }
 
-TEST_F(SaveFilesTest, TypeParseAndDiskErrorsAreToldApart) {
+TEST_F(SaveFilesTest, TypeErrorsAreToldApart) {
     Saves.Write("Game", ParseJson(R"({"whole": 1, "real": 1.0})"));
     EXPECT_THROW(Saves.Read<float>("Game", "whole"), SaveTypeError);
     EXPECT_THROW(Saves.Read<int>("Game", "real"), SaveTypeError);
-
-    for (const char* damaged : {"", "{\"a\":", "[1]"}) {
-        WriteFile(Saves.PathOf("Damaged"), damaged);
-        EXPECT_THROW(Saves.Find("Damaged", "a"), SaveParseError);
-        EXPECT_THROW(Saves.Write("Damaged", DataNode::Map()), SaveParseError);
-        EXPECT_EQ(ReadFile(Saves.PathOf("Damaged")), damaged);
-    }
-
-    std::filesystem::create_directory(Saves.PathOf("Folder"));
-    EXPECT_THROW(Saves.Find("Folder", "a"), SaveIoError);
-    EXPECT_THROW(Saves.CreateEmpty("Folder"), SaveIoError);
     for (const char* name : {"", "..", "../Outside", "/tmp/Outside"})
         EXPECT_THROW(Saves.CreateEmpty(name), SaveIoError);
+}
+
+TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAsideOnceAndItsLastGoodVersionLoaded) {
+    namespace fs = std::filesystem;
+    const auto makeFifo = [](const fs::path& path) { mkfifo(path.c_str(), 0600); };
+    const std::vector<std::pair<std::string_view, std::function<void(const fs::path&)>>> damages{
+        {"cut short", [](const fs::path& path) { WriteFile(path, "{\"a\":"); }},
+        {"empty", [](const fs::path& path) { WriteFile(path, ""); }},
+        {"not a map", [](const fs::path& path) { WriteFile(path, "[1]"); }},
+        {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+        {"a pipe with no writer", makeFifo},
+        {"endless", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a loop of links", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+        {"too big",
+         [](const fs::path& path) {
+             WriteFile(path, "{\"a\": \"" + std::string(SaveFiles::LargestFileBytes, 'x') + "\"}");
+         }},
+    };
+    for (const auto& [damage, make] : damages) {
+        for (const bool hasGoodBackup : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {} backup", damage, hasGoodBackup ? "a good" : "a damaged"));
+            const TemporaryFolder folder;
+            SaveFiles saves(folder.Path());
+            saves.Write("Game", ParseJson(R"({"level": 1})"));
+            saves.Write("Game", ParseJson(R"({"level": 2})"));
+            fs::remove(saves.PathOf("Game"));
+            make(saves.PathOf("Game"));
+            if (!hasGoodBackup)
+                WriteFile(saves.PathOf("Game.backup"), "junk");
+
+            std::vector<std::string> warnings;
+            const LogListener listener([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+            SaveFiles reopened(folder.Path());
+            const std::optional<int> level = reopened.Read<int>("Game", "level");
+            EXPECT_EQ(level, hasGoodBackup ? std::optional(1) : std::nullopt);
+            EXPECT_EQ(reopened.Read<int>("Game", "level"), level);
+            ASSERT_EQ(warnings.size(), 1u) << "said once";
+            EXPECT_THAT(warnings[0], HasSubstr(hasGoodBackup ? "last good version is loaded" : "starts afresh"));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(saves.PathOf("Game.corrupt"))));
+
+            // The file is back, so that its values are kept from now on.
+            reopened.Write("Game", ParseJson(R"({"coins": 5})"));
+            EXPECT_EQ(SaveFiles(folder.Path()).Read<int>("Game", "level"), level);
+            EXPECT_EQ(SaveFiles(folder.Path()).Read<int>("Game", "coins"), 5);
+        }
+    }
 }
 
 TEST_F(SaveFilesTest, APreferenceThatTheDiskRefusesHoldsAndIsWrittenLater) {
@@ -72,6 +145,17 @@ TEST_F(SaveFilesTest, APreferenceThatTheDiskRefusesHoldsAndIsWrittenLater) {
     preferences.RetryRefusedWrites(5);
     SaveFiles later = Reopened();
     EXPECT_EQ(Preferences(later).GetInt("volume"), 8);
+}
+
+TEST_F(SaveFilesTest, AWronglyTypedPreferenceIsToldOnceAndReplaced) {
+    Saves.Write("Preferences.stash", ParseJson(R"({"volume": "loud"})"));
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    for (int start = 0; start < 2; ++start) {
+        SaveFiles later = Reopened();
+        EXPECT_EQ(Preferences(later).GetInt("volume", 3), 3);
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("its place")));
 }
 
 TEST_F(SaveFilesTest, DamagedPreferencesAreSetAsideAndStartAfresh) {

@@ -1,4 +1,5 @@
-#include "framework/save/Stash.h"
+#include "engine/base/Text.h"
+#include "framework/save/SavedValue.h"
 #include "support/FrameworkTest.h"
 
 namespace throng {
@@ -24,8 +25,9 @@ class Saving : public FrameworkTest {
 protected:
     void SetUp() override {
         Boot();
+        // Counts the files written.
         TestDevice().Saves().ShouldFail = [this](SaveFiles::WriteStep step) {
-            return step == SaveFiles::WriteStep::Rename && ++_writes <= _writesToRefuse;
+            return step == SaveFiles::WriteStep::OpenTemporary && ++_writes <= _writesToRefuse;
         };
     }
 
@@ -53,19 +55,34 @@ TEST_F(Saving, AFramesSavesBecomeOneWritePerFileAndKeepOlderKeys) {
     EXPECT_EQ(Stash::Load("coins", -1.0f), -1);
 }
 
-TEST_F(Saving, ARefusedWriteSparesOtherFilesAndIsTriedAgain) {
+TEST_F(Saving, ARefusedPassWritesNoFileAndIsTriedAgain) {
     _writesToRefuse = 1;
     Stash::Save("level", 3);
     Stash::Save("coins", 5, WalletFile);
     Stash::SaveCache();
     EXPECT_THAT(TakeErrors(), ElementsAre("No disk space!"));
-    EXPECT_TRUE(Stash::KeyExists("coins", WalletFile));
+    EXPECT_FALSE(Stash::KeyExists("coins", WalletFile));
     EXPECT_FALSE(Stash::KeyExists("level"));
     EXPECT_EQ(Stash::Load("level", 0), 3);
 
     RunSeconds(6);
     Restart();
     EXPECT_EQ(Stash::Load("level", 0), 3);
+    EXPECT_EQ(Stash::Load("coins", WalletFile, 0), 5);
+}
+
+TEST_F(Saving, ASavedValueOfTheWrongTypeIsToldOnceAndReplaced) {
+    Stash::Save("last_ad_type", std::string("banner"));
+    Stash::Save("completed_levels_count", -4);
+    Stash::SaveCache();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(Stash::Load("last_ad_type", 7), 7);
+        EXPECT_EQ(SavedCounter("completed_levels_count").Get(), 0);
+        RunFrames();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("saved in its place")));
+    EXPECT_EQ(std::ranges::count_if(LogLines(), [](const std::string& line) { return Contains(line, "-4"); }), 1);
 }
 
 TEST_F(Saving, ADamagedFileIsMovedAsideOnReadingAndOnWriting) {

@@ -1,4 +1,5 @@
 #include "engine/base/Text.h"
+#include "engine/data/Formats.h"
 #include "framework/core/time/MainGameMonoBehavour.h"
 #include "playtest/player/Playthrough.h"
 #include "soak/ChildProcess.h"
@@ -12,6 +13,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <ranges>
+#include <span>
 #include <thread>
 
 namespace throng {
@@ -37,6 +40,35 @@ struct DiaryEntry {
     Progress Had;
 };
 
+/// The whole states that the victim's save passes stood for, one to a line, so that a kill leaves whole ones.
+void NotePass(const fs::path& path, const SavedState& state) {
+    DataNode files = DataNode::Map();
+    for (const auto& [name, bytes] : state)
+        files.Set(name, bytes);
+    std::ofstream(path, std::ios::app) << ToJson(files) << '\n';
+}
+
+bool IsWholeLine(std::string_view line) {
+    try {
+        return ParseJson(line).IsMap();
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+std::vector<SavedState> ReadPasses(const fs::path& path) {
+    std::vector<SavedState> passes;
+    std::ifstream file(path);
+    // A kill from outside may cut the last line short, before that pass was committed.
+    for (std::string line; std::getline(file, line) && IsWholeLine(line);) {
+        SavedState& state = passes.emplace_back();
+        const DataNode files = ParseJson(line);
+        for (const auto& [name, bytes] : files.Entries())
+            state[name] = bytes.AsText();
+    }
+    return passes;
+}
+
 std::vector<DiaryEntry> ReadDiary(const fs::path& path) {
     std::vector<DiaryEntry> diary;
     std::ifstream file(path, std::ios::binary);
@@ -53,13 +85,20 @@ public:
 
     void KillAndCheck(Death death) {
         WriteFile(_diary, "");
+        RecoverSaves(_saves);
+        WriteFile(_passes, "");
+        NotePass(_passes, SavedStateIn(_saves));
         switch (death) {
         case Death::AnyTime: KillAnyTime(); break;
         case Death::InAWrite: KillInAWrite(); break;
         case Death::Windowed: KillWindowed(); break;
         }
         _trial.Count("kills");
+        if (death != Death::Windowed)
+            ExpectAWholePass();
         ExpectNothingOldLost();
+        if (death != Death::Windowed)
+            ExpectNothingPaidTwice();
     }
 
 private:
@@ -116,10 +155,12 @@ private:
             const DiaryEntry entry{frame, Progress::Now()};
             diary.write(reinterpret_cast<const char*>(&entry), sizeof entry).flush();
         };
-        session.GetDevice().Saves().ShouldFail = [&](SaveFiles::WriteStep) {
+        session.GetDevice().Saves().ShouldFail = [&](SaveFiles::WriteStep step) {
             // What is being written may be newer than the last frame's entry.
             if (frame > 0)
                 record();
+            if (step == SaveFiles::WriteStep::Commit)
+                NotePass(_passes, SavedStateAfterPass(_saves));
             if (writeStepsLeft && --*writeStepsLeft < 0)
                 raise(SIGKILL);
             return false;
@@ -131,6 +172,45 @@ private:
             ++frame;
             playthrough.Step();
             complaints.ExpectNoErrors();
+        }
+    }
+
+    /// The files together are as the last pass or the one before it left them: the kill may have come before the
+    /// last one's record was written.
+    void ExpectAWholePass() {
+        const std::vector<SavedState> passes = ReadPasses(_passes);
+        RecoverSaves(_saves);
+        const SavedState found = SavedStateIn(_saves);
+        const auto candidates = std::span(passes).last(std::min<std::size_t>(passes.size(), 2));
+        Expect(std::ranges::find(candidates, found) != candidates.end(),
+               "after the kill, the save files are not as one pass left them ({} passes were written)",
+               passes.size() - 1);
+        _trial.Count("kills that left the whole of a pass");
+    }
+
+    /// Replays, on a copy, the level that the save says is next: it may not pay what the victim already had.
+    void ExpectNothingPaidTwice() {
+        const std::vector<DiaryEntry> diary = ReadDiary(_diary);
+        const TemporaryFolder copy;
+        fs::copy(_saves, copy.Path());
+        const Complaints complaints;
+        Session session(SessionOver(copy.Path(), _trial.Seed()));
+        Playthrough(session, {.Kind = PlayerKind::Random}).Play();
+        complaints.ExpectNoErrors();
+        const Progress replayed = Progress::Now();
+        constexpr std::size_t Keys = 1;
+        constexpr std::size_t LevelsWon = 2;
+        const auto atSameLevel = [&](const DiaryEntry& entry) {
+            return entry.Had.Figures[LevelsWon] == replayed.Figures[LevelsWon];
+        };
+        // The key of a level pays once: after the replay there are no more keys than there were at that level.
+        if (std::ranges::any_of(diary, atSameLevel)) {
+            double most = 0;
+            for (const DiaryEntry& entry : diary | std::views::filter(atSameLevel))
+                most = std::max(most, entry.Had.Figures[Keys]);
+            Expect(replayed.Figures[Keys] <= most, "{} keys after replaying level {}, where the game had {} at most",
+                   replayed.Figures[Keys], replayed.Figures[LevelsWon], most);
+            _trial.Count("replays held to what the game had");
         }
     }
 
@@ -157,6 +237,7 @@ private:
     int _longestLifeFrames;
     fs::path _saves = _trial.PathOf("saves");
     fs::path _diary = _trial.PathOf("diary");
+    fs::path _passes = _trial.PathOf("passes");
     Progress _saved;
 };
 
