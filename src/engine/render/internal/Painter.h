@@ -8,7 +8,18 @@
 #include "engine/render/internal/Shaders.h"
 #include "engine/render/internal/ViewUniforms.h"
 
+#include <optional>
+
 namespace throng {
+
+/// A case to rehearse in plain data, which names no asset: the painter draws it with a triangle and blank pictures that
+/// the caller made in the same context. So another thread may go through it with nothing of the engine's.
+struct PlainRehearsal {
+    DrawState State;  ///< With no mesh, font, picture or lightmap.
+    ShaderFeatures Fog = ShaderFeatures::None;
+    int Picture = -1;                    ///< Which of the blanks stands for the picture, if any.
+    std::optional<OverlayClip> Overlay;  ///< For an overlay's shapes, in place of a mesh in the world.
+};
 
 /// Issues the draws into whatever target is bound.
 class Painter {
@@ -31,6 +42,8 @@ public:
     // These set the driver up as a real draw would, and change no pixel.
     void Rehearse(const DrawState& state, ShaderFeatures fog);
     void Rehearse(OverlayCommand command);
+    /// `triangle` has three vertices, and `pictures` are of the sizes that the cases' real pictures have.
+    void Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std::span<const GlTexture> pictures);
 
 private:
     /// A buffer of flat triangles that is filled anew for each use.
@@ -47,8 +60,11 @@ private:
     void DrawSky(const Sky& sky, const CameraView& view);
     void DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog);
     void DrawInstances(const DrawBatch& batch, ShaderFeatures fog);
+    void DrawMesh(const GpuMesh& mesh, int indexCount, std::size_t firstIndex, int first, int count);
     void CountDraw(int triangles);
     void BindTextures(const DrawState& state);
+    /// For the picture of a mesh or a quad in the world.
+    void SelectPictureUnit(const DrawState& state);
     void UseFont(const Font& font, ShaderFeatures features);
     void DrawFlat(const FlatStream& stream, int first, int count);
     void DrawShapes(const OverlayCommand& command);
