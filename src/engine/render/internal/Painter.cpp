@@ -213,7 +213,8 @@ void Painter::Rehearse(OverlayCommand command) {
     ApplyClip({});
 }
 
-void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std::span<const GlTexture> pictures) {
+void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std::span<const GlTexture> pictures,
+                       const GlTexture& glyphs) {
     const GLuint picture = plain.Picture >= 0 ? pictures[plain.Picture] : 0;
     SetView({});
     if (plain.Overlay) {
@@ -239,6 +240,12 @@ void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std
     UploadBones(std::array<PoseRows, 1>());
     for (int instance = 0; instance < RehearsedDraws; ++instance) {
         ApplyRasterState(state);
+        if (plain.IsText) {
+            UseGlyphs(plain.Fog);
+            glBindTexture(GL_TEXTURE_2D, glyphs);
+            DrawFlat(_textStream, 0, 3);
+            continue;
+        }
         ApplyUniforms(_shaders.Use(features), state, 0);
         if (picture != 0) {
             SelectPictureUnit(state);
@@ -349,11 +356,16 @@ void Painter::SelectPictureUnit(const DrawState& state) {
 }
 
 void Painter::UseFont(const Font& font, ShaderFeatures features) {
-    const ShaderProgram& program = _shaders.Use(ShaderFeatures::Flat | ShaderFeatures::Glyphs | features);
-    SelectUnit(TextureUnit::Picture, _glyphSampler);
+    const ShaderProgram& program = UseGlyphs(features);
     _cache.Bind(font);
     const Vector2 texel = 1.0f / Vector2(font.Atlas().Size);
     glUniform4f(program.UvTransform, texel.x, texel.y, 1 / (2 * Font::Spread * Font::TexelsPerEm), 0);
+}
+
+const ShaderProgram& Painter::UseGlyphs(ShaderFeatures features) {
+    const ShaderProgram& program = _shaders.Use(ShaderFeatures::Flat | ShaderFeatures::Glyphs | features);
+    SelectUnit(TextureUnit::Picture, _glyphSampler);
+    return program;
 }
 
 void Painter::DrawFlat(const FlatStream& stream, int first, int count) {

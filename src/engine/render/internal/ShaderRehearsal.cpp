@@ -19,10 +19,14 @@ struct Blanks {
             glBindTexture(GL_TEXTURE_2D, Pictures[i]);
             UploadPicture(Blank(PictureSizes[i]));
         }
+        glBindTexture(GL_TEXTURE_2D, Glyphs);
+        const std::array<std::uint8_t, 64> distances{};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 8, 8, 0, GL_RED, GL_UNSIGNED_BYTE, distances.data());
     }
 
     std::unique_ptr<GpuMesh> Triangle;
     std::array<GlTexture, PictureSizes.size()> Pictures;
+    GlTexture Glyphs;
 };
 
 }  // namespace
@@ -76,9 +80,8 @@ std::vector<PlainRehearsal> ShaderRehearsal::PlainCases() const {
     };
     std::vector<PlainRehearsal> cases;
     for (const WorldCase& next : _worldCases) {
-        if (next.IsText)
-            continue;
-        PlainRehearsal& plain = cases.emplace_back(next.State, next.Fog, indexOf(next.State.Style.Picture.Get()));
+        PlainRehearsal& plain =
+            cases.emplace_back(next.State, next.Fog, indexOf(next.State.Style.Picture.Get()), next.IsText);
         plain.State.Style.Picture = nullptr;
     }
     for (const OverlayCommand& next : _overlayCases)
@@ -100,7 +103,7 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::span<const PlainR
             for (const PlainRehearsal& plain : cases) {
                 if (stop.stop_requested())
                     break;
-                painter.Rehearse(plain, *blanks.Triangle, blanks.Pictures);
+                painter.Rehearse(plain, *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
             }
             glFinish();
         }

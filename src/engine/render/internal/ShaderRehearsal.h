@@ -33,7 +33,7 @@ private:
     void ListModels();
     void ListEffects();
     void ListOverlays();
-    /// The cases in plain data, but texts: the font belongs to the engine.
+    /// The cases in plain data, for the threads.
     std::vector<PlainRehearsal> PlainCases() const;
     void RehearseAside(SideContext& context, std::span<const PlainRehearsal> cases, const std::stop_token& stop);
 
