@@ -115,6 +115,17 @@ TEST_F(DrawingTest, ShadersPreparedAsideChangeNoFrame) {
     }
 }
 
+TEST_F(DrawingTest, ARendererMayGoWhileItsThreadsPrepareShaders) {
+    Scenes().Load("Samples/Crowd");
+    RunFrames();
+    // As when the game quits during the splash: the threads stop and end before their contexts go.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        FrameRenderer quitting(DrawingAim::Speed, SideContexts(2));
+        quitting.Draw(FrameSize);
+    }
+    EXPECT_EQ(SideContexts(2).size(), 2);
+}
+
 TEST_F(DrawingTest, OnlyTheFrontOfAFaceShowsAlsoWhenMirrored) {
     const auto quad = AddBox({0, 0, 5}, Red);
     quad->SetMesh(*std::make_shared<Mesh>(QuadMesh().Levels()));

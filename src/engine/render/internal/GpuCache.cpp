@@ -11,7 +11,18 @@ namespace {
 constexpr float SmallestRasterSide = 32;
 constexpr float LargestRasterSide = 2048;
 
-std::unique_ptr<GpuMesh> Upload(const MeshData& data) {
+/// Goes up in half octaves, so that a picture that grows is not rasterised in every frame.
+float RasterScale(const Texture& texture, float wanted) {
+    if (!texture.IsScalable())
+        return 1;
+    const float side = std::max(texture.Size().x, texture.Size().y);
+    const float stepped = std::exp2(std::ceil(2 * std::log2(std::max(SmallestRasterSide / side, wanted)) - 0.1f) / 2);
+    return std::min(stepped, LargestRasterSide / side);
+}
+
+}  // namespace
+
+std::unique_ptr<GpuMesh> UploadMesh(const MeshData& data) {
     auto mesh = std::make_unique<GpuMesh>();
     std::vector<std::uint32_t> indices;
     for (const std::vector<std::uint32_t>& subMesh : data.SubMeshes) {
@@ -23,8 +34,7 @@ std::unique_ptr<GpuMesh> Upload(const MeshData& data) {
     return mesh;
 }
 
-/// Premultiplied, so that filtering draws no dark fringes, and with the bottom row first.
-void Upload(const Bitmap& bitmap) {
+void UploadPicture(const Bitmap& bitmap) {
     const std::size_t rowBytes = static_cast<std::size_t>(bitmap.Size.x) * 4;
     std::vector<std::uint8_t> texels(bitmap.Pixels.size());
     for (std::size_t row = 0; row < texels.size(); row += rowBytes) {
@@ -48,17 +58,6 @@ void Upload(const Bitmap& bitmap) {
     }
 }
 
-/// Goes up in half octaves, so that a picture that grows is not rasterised in every frame.
-float RasterScale(const Texture& texture, float wanted) {
-    if (!texture.IsScalable())
-        return 1;
-    const float side = std::max(texture.Size().x, texture.Size().y);
-    const float stepped = std::exp2(std::ceil(2 * std::log2(std::max(SmallestRasterSide / side, wanted)) - 0.1f) / 2);
-    return std::min(stepped, LargestRasterSide / side);
-}
-
-}  // namespace
-
 void GpuMesh::Bind() const {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
     glBindBuffer(GL_ARRAY_BUFFER, Vertices);
@@ -78,7 +77,7 @@ const GpuMesh& GpuCache::MeshOf(const Mesh& mesh, int level) {
         entry.Levels.resize(mesh.Levels().size());
     }
     if (!entry.Levels[level])
-        entry.Levels[level] = Upload(mesh.Levels()[level]);
+        entry.Levels[level] = UploadMesh(mesh.Levels()[level]);
     return *entry.Levels[level];
 }
 
@@ -88,7 +87,7 @@ void GpuCache::Bind(const Texture& texture, float scale) {
     const float needed = RasterScale(texture, scale);
     if (needed > entry.Scale) {
         entry.Scale = needed;
-        RunGuarded(std::string_view(texture.Path()), [&] { Upload(texture.Rasterize(needed)); });
+        RunGuarded(std::string_view(texture.Path()), [&] { UploadPicture(texture.Rasterize(needed)); });
     }
 }
 

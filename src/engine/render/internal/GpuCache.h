@@ -19,6 +19,12 @@ struct GpuMesh {
     std::vector<std::size_t> FirstIndices;
 };
 
+/// A copy on the graphics card, as the cache makes for a mesh's detail level.
+std::unique_ptr<GpuMesh> UploadMesh(const MeshData& data);
+/// Into the bound texture with its smaller levels, as the cache does for a picture: premultiplied, so that filtering
+/// draws no dark fringes, and with the bottom row first.
+void UploadPicture(const Bitmap& bitmap);
+
 /// The graphics card's copies of assets, made when they are first drawn. Assets know nothing of them.
 class GpuCache {
 public:

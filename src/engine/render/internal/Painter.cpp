@@ -85,6 +85,8 @@ void FeedInstancesFrom(int first) {
     feed(Attribute::Shade, GL_UNSIGNED_BYTE, offsetof(MeshInstance, Shade));
 }
 
+const DrawState OverlayShapes{.Style = {.Blend = Blending::Transparent, .IsDoubleSided = true, .IsAlwaysOnTop = true}};
+
 bool WritesMask(const OverlayClip& clip) {
     return clip.Mask == MaskUse::Raise || clip.Mask == MaskUse::Lower;
 }
@@ -211,6 +213,48 @@ void Painter::Rehearse(OverlayCommand command) {
     ApplyClip({});
 }
 
+void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std::span<const GlTexture> pictures,
+                       const GlTexture& glyphs) {
+    const GLuint picture = plain.Picture >= 0 ? pictures[plain.Picture] : 0;
+    SetView({});
+    if (plain.Overlay) {
+        FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
+        ApplyClip(*plain.Overlay);
+        ApplyRasterState(OverlayShapes);
+        const ShaderFeatures cutout = If(WritesMask(*plain.Overlay), ShaderFeatures::Cutout);
+        _shaders.Use(ShaderFeatures::Flat | If(picture != 0, ShaderFeatures::Textured | cutout));
+        if (picture != 0) {
+            SelectUnit(TextureUnit::Picture, _overlaySampler);
+            glBindTexture(GL_TEXTURE_2D, picture);
+        }
+        DrawFlat(_shapeStream, 0, 3);
+        ApplyClip({});
+        return;
+    }
+    // As the rehearsal of a real mesh, which the frames go through.
+    const DrawState& state = plain.State;
+    const ShaderFeatures features =
+        FeaturesOf(state) | If(picture != 0, ShaderFeatures::Textured) | If(state.Style.HasFog, plain.Fog);
+    FillBuffer(GL_ARRAY_BUFFER, _instances, std::array<MeshInstance, RehearsedDraws>(), GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _textStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
+    UploadBones(std::array<PoseRows, 1>());
+    for (int instance = 0; instance < RehearsedDraws; ++instance) {
+        ApplyRasterState(state);
+        if (plain.IsText) {
+            UseGlyphs(plain.Fog);
+            glBindTexture(GL_TEXTURE_2D, glyphs);
+            DrawFlat(_textStream, 0, 3);
+            continue;
+        }
+        ApplyUniforms(_shaders.Use(features), state, 0);
+        if (picture != 0) {
+            SelectPictureUnit(state);
+            glBindTexture(GL_TEXTURE_2D, picture);
+        }
+        DrawMesh(triangle, 3, 0, instance, 1);
+    }
+}
+
 void Painter::SetView(const ViewUniforms& uniforms) {
     FillBuffer(GL_UNIFORM_BUFFER, _viewBuffer, std::span(&uniforms, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
@@ -265,19 +309,22 @@ void Painter::DrawInstances(const DrawBatch& batch, ShaderFeatures fog) {
     const DrawState& state = *batch.State;
     ApplyUniforms(_shaders.Use(FeaturesOf(state) | fog), state, _seconds);
     BindTextures(state);
-    glBindVertexArray(_meshLayout);
     const GpuMesh& mesh = _cache.MeshOf(*state.Shape, batch.Level);
+    const auto indexCount = static_cast<int>(state.Shape->Levels()[batch.Level].SubMeshes[state.SubMesh].size());
+    DrawMesh(mesh, indexCount, mesh.FirstIndices[state.SubMesh], batch.First, batch.Count);
+}
+
+void Painter::DrawMesh(const GpuMesh& mesh, int indexCount, std::size_t firstIndex, int first, int count) {
+    glBindVertexArray(_meshLayout);
     mesh.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-
-    const auto indexCount = static_cast<int>(state.Shape->Levels()[batch.Level].SubMeshes[state.SubMesh].size());
-    const int mostAtOnce = _flushesEarly ? 3 * TrianglesPerFlush / std::max(indexCount, 1) + 1 : batch.Count;
-    for (int done = 0; done < batch.Count; done += mostAtOnce) {
-        const int count = std::min(mostAtOnce, batch.Count - done);
-        FeedInstancesFrom(batch.First + done);
+    const int mostAtOnce = _flushesEarly ? 3 * TrianglesPerFlush / std::max(indexCount, 1) + 1 : count;
+    for (int done = 0; done < count; done += mostAtOnce) {
+        const int part = std::min(mostAtOnce, count - done);
+        FeedInstancesFrom(first + done);
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                                BufferOffset(mesh.FirstIndices[state.SubMesh] * sizeof(std::uint32_t)), count);
-        CountDraw(indexCount / 3 * count);
+                                BufferOffset(firstIndex * sizeof(std::uint32_t)), part);
+        CountDraw(indexCount / 3 * part);
     }
 }
 
@@ -293,8 +340,7 @@ void Painter::CountDraw(int triangles) {
 void Painter::BindTextures(const DrawState& state) {
     const MaterialStyle& style = state.Style;
     if (const Texture* picture = style.Picture.Get()) {
-        const bool tiles = !state.IsQuad || style.Tiling != Vector2(1) || style.Scroll != Vector2(0);
-        SelectUnit(TextureUnit::Picture, tiles ? _tilingSampler : _clampingSampler);
+        SelectPictureUnit(state);
         _cache.Bind(*picture, std::max(WorldPictureSide / std::max(picture->Size().x, picture->Size().y), 1.0f));
     }
     if (state.Lightmap) {
@@ -303,12 +349,23 @@ void Painter::BindTextures(const DrawState& state) {
     }
 }
 
+void Painter::SelectPictureUnit(const DrawState& state) {
+    const MaterialStyle& style = state.Style;
+    const bool tiles = !state.IsQuad || style.Tiling != Vector2(1) || style.Scroll != Vector2(0);
+    SelectUnit(TextureUnit::Picture, tiles ? _tilingSampler : _clampingSampler);
+}
+
 void Painter::UseFont(const Font& font, ShaderFeatures features) {
-    const ShaderProgram& program = _shaders.Use(ShaderFeatures::Flat | ShaderFeatures::Glyphs | features);
-    SelectUnit(TextureUnit::Picture, _glyphSampler);
+    const ShaderProgram& program = UseGlyphs(features);
     _cache.Bind(font);
     const Vector2 texel = 1.0f / Vector2(font.Atlas().Size);
     glUniform4f(program.UvTransform, texel.x, texel.y, 1 / (2 * Font::Spread * Font::TexelsPerEm), 0);
+}
+
+const ShaderProgram& Painter::UseGlyphs(ShaderFeatures features) {
+    const ShaderProgram& program = _shaders.Use(ShaderFeatures::Flat | ShaderFeatures::Glyphs | features);
+    SelectUnit(TextureUnit::Picture, _glyphSampler);
+    return program;
 }
 
 void Painter::DrawFlat(const FlatStream& stream, int first, int count) {
@@ -320,7 +377,7 @@ void Painter::DrawFlat(const FlatStream& stream, int first, int count) {
 }
 
 void Painter::DrawShapes(const OverlayCommand& command) {
-    ApplyRasterState({.Style = {.Blend = Blending::Transparent, .IsDoubleSided = true, .IsAlwaysOnTop = true}});
+    ApplyRasterState(OverlayShapes);
     const ShaderFeatures cutout = If(WritesMask(command.Clip), ShaderFeatures::Cutout);
     if (command.Typeface) {
         UseFont(*command.Typeface, cutout);

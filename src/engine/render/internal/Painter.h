@@ -8,7 +8,19 @@
 #include "engine/render/internal/Shaders.h"
 #include "engine/render/internal/ViewUniforms.h"
 
+#include <optional>
+
 namespace throng {
+
+/// A case to rehearse in plain data, which names no asset: the painter draws it with a triangle and blank pictures that
+/// the caller made in the same context. So another thread may go through it with nothing of the engine's.
+struct PlainRehearsal {
+    DrawState State;  ///< With no mesh, font, picture or lightmap.
+    ShaderFeatures Fog = ShaderFeatures::None;
+    int Picture = -1;                    ///< Which of the blanks stands for the picture, if any.
+    bool IsText = false;                 ///< In the world, with a blank of one channel for the glyphs.
+    std::optional<OverlayClip> Overlay;  ///< For an overlay's shapes, in place of a mesh in the world.
+};
 
 /// Issues the draws into whatever target is bound.
 class Painter {
@@ -31,6 +43,10 @@ public:
     // These set the driver up as a real draw would, and change no pixel.
     void Rehearse(const DrawState& state, ShaderFeatures fog);
     void Rehearse(OverlayCommand command);
+    /// `triangle` has three vertices, `pictures` are of the sizes that the cases' real pictures have, and `glyphs` has
+    /// one channel and sides that are powers of two, as a font's atlas.
+    void Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std::span<const GlTexture> pictures,
+                  const GlTexture& glyphs);
 
 private:
     /// A buffer of flat triangles that is filled anew for each use.
@@ -47,9 +63,14 @@ private:
     void DrawSky(const Sky& sky, const CameraView& view);
     void DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog);
     void DrawInstances(const DrawBatch& batch, ShaderFeatures fog);
+    void DrawMesh(const GpuMesh& mesh, int indexCount, std::size_t firstIndex, int first, int count);
     void CountDraw(int triangles);
     void BindTextures(const DrawState& state);
+    /// For the picture of a mesh or a quad in the world.
+    void SelectPictureUnit(const DrawState& state);
     void UseFont(const Font& font, ShaderFeatures features);
+    /// Leaves the glyphs' unit selected, for their texture.
+    const ShaderProgram& UseGlyphs(ShaderFeatures features);
     void DrawFlat(const FlatStream& stream, int first, int count);
     void DrawShapes(const OverlayCommand& command);
     void DrawOverlayRenderers(std::span<const OverlayRenderer> renderers, const CameraView& view);

@@ -6,32 +6,51 @@ namespace throng {
 
 namespace {
 
-Texture Blank(int width, int height) {
-    return Texture(Bitmap{{width, height}, std::vector<std::uint8_t>(std::size_t{4} * width * height)});
+constexpr std::array<Vector2Int, 4> PictureSizes{{{8, 8}, {6, 6}, {8, 6}, {6, 8}}};
+
+Bitmap Blank(Vector2Int size) {
+    return {size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
 }
 
-Mesh Triangle() {
-    return Mesh({MeshData{.Vertices = std::vector<MeshVertex>(3), .SubMeshes = {{0, 1, 2}}}});
-}
+/// The threads' own stand-ins for a mesh and the pictures, in their contexts.
+struct Blanks {
+    Blanks() : Triangle(UploadMesh({.Vertices = std::vector<MeshVertex>(3), .SubMeshes = {{0, 1, 2}}})) {
+        for (std::size_t i = 0; i < Pictures.size(); ++i) {
+            glBindTexture(GL_TEXTURE_2D, Pictures[i]);
+            UploadPicture(Blank(PictureSizes[i]));
+        }
+        glBindTexture(GL_TEXTURE_2D, Glyphs);
+        const std::array<std::uint8_t, 64> distances{};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 8, 8, 0, GL_RED, GL_UNSIGNED_BYTE, distances.data());
+    }
+
+    std::unique_ptr<GpuMesh> Triangle;
+    std::array<GlTexture, PictureSizes.size()> Pictures;
+    GlTexture Glyphs;
+};
 
 }  // namespace
 
 ShaderRehearsal::ShaderRehearsal(std::vector<std::unique_ptr<SideContext>> sideContexts)
-    : _pictures{Blank(8, 8), Blank(6, 6), Blank(8, 6), Blank(6, 8)},
-      _triangle(Triangle()),
+    : _pictures{Texture(Blank(PictureSizes[0])), Texture(Blank(PictureSizes[1])), Texture(Blank(PictureSizes[2])),
+                Texture(Blank(PictureSizes[3]))},
       _sideContexts(std::move(sideContexts)) {
     ListModels();
     ListEffects();
     ListOverlays();
+    if (_sideContexts.empty())
+        return;
     // A driver's key for a shader may depend on what the draws before it left behind, so each thread takes a run of
     // cases in the frames' order: handed out in turns, a few more were built anew in the frames.
+    _plainCases = PlainCases();
     _busyThreads = static_cast<int>(_sideContexts.size());
-    const std::size_t caseCount = _worldCases.size() + _overlayCases.size();
-    for (std::size_t i = 0; i < _sideContexts.size(); ++i)
-        _threads.emplace_back([this, i, caseCount](const std::stop_token& stop) {
-            RehearseAside(*_sideContexts[i], caseCount * i / _sideContexts.size(),
-                          caseCount * (i + 1) / _sideContexts.size(), stop);
-        });
+    const std::span<const PlainRehearsal> cases = _plainCases;
+    for (std::size_t i = 0; i < _sideContexts.size(); ++i) {
+        const std::size_t first = cases.size() * i / _sideContexts.size();
+        const std::size_t end = cases.size() * (i + 1) / _sideContexts.size();
+        _threads.emplace_back([this, &context = *_sideContexts[i], run = cases.subspan(first, end - first)](
+                                  const std::stop_token& stop) { RehearseAside(context, run, stop); });
+    }
 }
 
 void ShaderRehearsal::Continue(Painter& painter) {
@@ -55,24 +74,36 @@ void ShaderRehearsal::Continue(Painter& painter) {
     }
 }
 
-void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std::size_t end,
+std::vector<PlainRehearsal> ShaderRehearsal::PlainCases() const {
+    const auto indexOf = [&](const Texture* picture) {
+        return picture ? static_cast<int>(picture - _pictures.data()) : -1;
+    };
+    std::vector<PlainRehearsal> cases;
+    for (const WorldCase& next : _worldCases) {
+        PlainRehearsal& plain =
+            cases.emplace_back(next.State, next.Fog, indexOf(next.State.Style.Picture.Get()), next.IsText);
+        plain.State.Style.Picture = nullptr;
+    }
+    for (const OverlayCommand& next : _overlayCases)
+        cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
+    return cases;
+}
+
+void ShaderRehearsal::RehearseAside(SideContext& context, std::span<const PlainRehearsal> cases,
                                     const std::stop_token& stop) {
     // What fails here is left to the frames, which report it.
     try {
         if (context.MakeCurrent()) {
             Painter painter(/*flushesEarly=*/false);
+            const Blanks blanks;
             RenderTarget target;
             target.Reshape(Vector2Int(8), 0);
             target.Bind();
             Painter::ResetState();
-            for (std::size_t i = first; i < end && !stop.stop_requested(); ++i) {
-                if (i >= _worldCases.size()) {
-                    painter.Rehearse(_overlayCases[i - _worldCases.size()]);
-                } else if (!_worldCases[i].IsText) {
-                    WorldCase next = _worldCases[i];
-                    next.State.Shape = &_triangle;
-                    painter.Rehearse(next.State, next.Fog);
-                }
+            for (const PlainRehearsal& plain : cases) {
+                if (stop.stop_requested())
+                    break;
+                painter.Rehearse(plain, *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
             }
             glFinish();
         }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <span>
 #include <thread>
 
 namespace throng {
@@ -32,16 +33,18 @@ private:
     void ListModels();
     void ListEffects();
     void ListOverlays();
-    /// The cases from `first` to before `end`, but texts: the font belongs to the engine.
-    void RehearseAside(SideContext& context, std::size_t first, std::size_t end, const std::stop_token& stop);
+    /// The cases in plain data, for the threads.
+    std::vector<PlainRehearsal> PlainCases() const;
+    void RehearseAside(SideContext& context, std::span<const PlainRehearsal> cases, const std::stop_token& stop);
 
     /// With sides that are powers of two, that are not, and one of each.
     std::array<Texture, 4> _pictures;
-    /// Of the same layout as every mesh, for the threads, which may not touch the engine's.
-    Mesh _triangle;
     std::vector<WorldCase> _worldCases;
     std::vector<OverlayCommand> _overlayCases;
     std::size_t _next = 0;
+
+    /// What the threads go through, made before they start and left alone by this one until they end.
+    std::vector<PlainRehearsal> _plainCases;
 
     std::vector<std::unique_ptr<SideContext>> _sideContexts;
     std::atomic<int> _busyThreads = 0;
