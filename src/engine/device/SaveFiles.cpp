@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Formats.h"
+#include "engine/device/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,37 +21,6 @@ namespace {
 constexpr std::string_view NewVersion = ".tmp";
 constexpr std::string_view Backup = ".backup";
 constexpr std::string_view Aside = ".corrupt";
-
-/// An open file or folder, closed with this object.
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    ~Descriptor() {
-        if (IsOpen())
-            close(_number);
-    }
-
-    int Number() const { return _number; }
-    bool IsOpen() const { return _number >= 0; }
-    bool Sync() const { return IsOpen() && fsync(_number) == 0; }
-
-    bool WriteAll(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t written = write(_number, bytes.data(), bytes.size());
-            if (written >= 0)
-                bytes.remove_prefix(static_cast<std::size_t>(written));
-            else if (errno != EINTR)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    int _number;
-};
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
@@ -73,33 +42,12 @@ Reading Damaged(std::string cause) {
     return {.Damage = std::move(cause)};
 }
 
-/// Reads only a regular file of a sane size: a pipe would block for ever, and a device would never end.
 Reading ReadSafely(const fs::path& path) {
-    // Opening a pipe without O_NONBLOCK waits for a writer.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (!file.IsOpen())
-        return errno == ENOENT ? Reading{.IsMissing = true}
-                               : Damaged(std::error_code(errno, std::generic_category()).message());
-    struct stat status{};
-    if (fstat(file.Number(), &status) != 0)
-        return Damaged(std::error_code(errno, std::generic_category()).message());
-    if (!S_ISREG(status.st_mode))
-        return Damaged("it is not a regular file");
-
-    std::string bytes;
-    char buffer[1 << 16];
-    while (bytes.size() <= SaveFiles::LargestFileBytes) {
-        const ssize_t count = read(file.Number(), buffer, sizeof buffer);
-        if (count == 0)
-            break;
-        if (count < 0 && errno != EINTR)
-            return Damaged(std::error_code(errno, std::generic_category()).message());
-        bytes.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-    }
-    if (bytes.size() > SaveFiles::LargestFileBytes)
-        return Damaged(fmt::format("it holds more than {} MB", SaveFiles::LargestFileBytes >> 20));
+    FileReading file = ReadRegularFile(path, SaveFiles::LargestFileBytes);
+    if (!file.Bytes)
+        return {.IsMissing = file.IsMissing, .Damage = std::move(file.Damage)};
     try {
-        return {.Contents = ParseJson(bytes)};
+        return {.Contents = ParseJson(*file.Bytes)};
     } catch (const DataError& problem) {
         return Damaged(problem.what());
     }
@@ -233,7 +181,7 @@ void SaveFiles::Commit(Changes contents) {
         for (const auto& [file, whole] : contents) {
             const fs::path draft = WithSuffix(PathOf(file), NewVersion);
             files.push_back(file);
-            std::optional<Descriptor> written;
+            std::optional<FileDescriptor> written;
             const auto opened = [&] { return written.emplace(draft, O_WRONLY | O_CREAT | O_TRUNC).IsOpen(); };
             Perform(WriteStep::OpenTemporary, opened, draft.string());
             Perform(WriteStep::WriteTemporary, [&] { return written->WriteAll(ToJson(whole)); }, draft.string());
@@ -243,13 +191,13 @@ void SaveFiles::Commit(Changes contents) {
         for (const std::string& file : files)
             names.Add(file);
         const auto commit = [&] {
-            const Descriptor written(recordDraft, O_WRONLY | O_CREAT | O_TRUNC);
+            const FileDescriptor written(recordDraft, O_WRONLY | O_CREAT | O_TRUNC);
             return written.WriteAll(ToJson(names)) && written.Sync() &&
                    std::rename(recordDraft.c_str(), record.c_str()) == 0;
         };
         Perform(WriteStep::Commit, commit, record.string());
         Perform(
-            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
             _folder.string());
     } catch (const SaveIoError&) {
         // The record goes first: without it, the new versions are nothing.
@@ -266,10 +214,12 @@ void SaveFiles::Commit(Changes contents) {
     _isRecoveryDue = true;
     RenameIntoPlace(files);
     Perform(
-        WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); }, _folder.string());
+        WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+        _folder.string());
     Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
     Perform(
-        WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); }, _folder.string());
+        WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+        _folder.string());
     _isRecoveryDue = false;
 }
 
@@ -310,7 +260,7 @@ void SaveFiles::Recover() {
         Log::Info("Completing the save pass that was cut short");
         RenameIntoPlace(files);
         Perform(
-            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
             _folder.string());
     }
     // New versions that no record names are a pass that never was.
@@ -321,7 +271,7 @@ void SaveFiles::Recover() {
     if (!committed.IsMissing) {
         Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
         Perform(
-            WriteStep::SyncFolder, [&] { return Descriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
+            WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
             _folder.string());
     }
     _isRecoveryDue = false;
