@@ -95,6 +95,9 @@ public:
     std::function<bool(WriteStep)> ShouldFail;
 
 private:
+    /// Keeps a file that a pass would make too big to be read back within the bound, by dropping the keys that this
+    /// run has neither read nor written, largest first. Throws when the keys that the game knows are too many.
+    void KeepWithinBound(std::string_view file, DataNode& whole);
     const DataNode& Contents(std::string_view file);
     DataNode LoadDamaged(std::string_view file, std::string_view cause);
     void MoveAside(std::string_view file);
@@ -109,6 +112,8 @@ private:
     std::filesystem::path _folder;
     std::map<std::string, DataNode, std::less<>> _contents;  ///< The files read or written so far.
     std::set<std::string, std::less<>> _damaged;             ///< Files still on the disk that must not be backed up.
+    /// By file, the keys that the game has read or written: it knows them, and a file that grows too big keeps them.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> _knownKeys;
     bool _isRecoveryDue = true;
 };
 
