@@ -39,6 +39,31 @@ public:
                 _trials.Count = (_stepsRun.Steps - 1) / _stepsRun.Stride + 1;
         });
 
+        CLI::App& faults = AddRun("faults", "Refuses each step of one run's save passes in turn, or of a recovery",
+                                  [this](Trial& trial) { FailAtStep(trial, _faultsRun); });
+        faults.add_option("--levels", _faultsRun.Levels, "Levels in the run");
+        faults.add_option("--player-seed", _faultsRun.Seed, "The run's seed");
+        faults.add_option("--stride", _faultsRun.Stride, "Refuses every this many steps")
+            ->check(CLI::PositiveNumber.description(""));
+        faults.parse_complete_callback([this, &faults] {
+            MakeStepsReference(_faultsRun);
+            // Each step once in the run, and once in the recovery after a kill before it.
+            if (faults.count("--trials") == 0)
+                _trials.Count = 2 * ((_faultsRun.Steps - 1) / _faultsRun.Stride + 1);
+        });
+
+        CLI::App& damage = AddRun("damage", "Damages each file that one run leaves, a byte at a time, and loads it",
+                                  [this](Trial& trial) { LoadDamagedPass(trial, _damageRun); });
+        damage.add_option("--levels", _damageRun.Levels, "Levels in the run");
+        damage.add_option("--player-seed", _damageRun.Seed, "The run's seed");
+        damage.add_option("--stride", _damageRun.Stride, "Damages every this many bytes")
+            ->check(CLI::PositiveNumber.description(""));
+        damage.parse_complete_callback([this, &damage] {
+            MakeDamageReference(_damageRun);
+            if (damage.count("--trials") == 0)
+                _trials.Count = static_cast<int>(_damageRun.Damages.size());
+        });
+
         AddRun("saves", "Plays on damaged saves", [this](Trial& trial) {
             PlayOnDamagedSave(trial, _healthySave.Path());
         }).parse_complete_callback([this] {
@@ -77,6 +102,8 @@ private:
     float _seconds = 70;
     TemporaryFolder _healthySave;
     StepsRun _stepsRun;
+    StepsRun _faultsRun{.Levels = 3};
+    DamageRun _damageRun;
     bool _hasPassed = false;
 };
 
