@@ -96,16 +96,19 @@ void FailInRecovery(Trial& trial, const StepsRun& run, int fatalStep) {
 
     const auto standing = std::ranges::find_if(run.Passes, [&](const auto& pass) { return pass.first >= fatalStep; });
     const Progress committed = ProgressOf(std::prev(standing)->second);
-    const Complaints complaints;
-    Session session(SessionOver(saves, run.Seed));
-    BootToMenu(session);
-    complaints.ExpectNoErrors();
-    const Progress loaded = Progress::Now();
-    Expect(loaded == committed, "the pass of step {}: {}; loaded: {}", std::prev(standing)->first, Describe(committed),
-           Describe(loaded));
-    Playthrough(session, {.Kind = PlayerKind::Random}).Play();
-    const Progress atQuit = Progress::Now();
-    session.Quit();
+    Progress atQuit;
+    {
+        const Complaints complaints;
+        Session session(SessionOver(saves, run.Seed));
+        BootToMenu(session);
+        complaints.ExpectNoErrors();
+        const Progress loaded = Progress::Now();
+        Expect(loaded == committed, "the pass of step {}: {}; loaded: {}", std::prev(standing)->first,
+               Describe(committed), Describe(loaded));
+        Playthrough(session, {.Kind = PlayerKind::Random}).Play();
+        atQuit = Progress::Now();
+        session.Quit();
+    }
     ExpectAllSaved(run, atQuit, saves);
     trial.Count("recoveries after which the standing pass was loaded, and all was saved");
 }
