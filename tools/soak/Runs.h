@@ -35,6 +35,8 @@ void PlayStepsRun(const std::filesystem::path& saveFolder, const StepsRun& run,
                   const std::function<bool(SaveFiles::WriteStep)>& onStep, const std::function<void()>& onFrame = {},
                   const std::function<void(Session&)>& atEnd = {});
 void MakeStepsReference(StepsRun& run);
+/// Plays the run in a process of its own, and kills it before that step.
+void KillBeforeStep(const std::filesystem::path& saveFolder, const StepsRun& run, int fatalStep);
 /// The trial's seed tells which step.
 void KillAtStep(Trial& trial, const StepsRun& run);
 /// The trial's seed tells which step fails: of the run, which goes on, or of the recovery after a kill before it.

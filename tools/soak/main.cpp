@@ -27,30 +27,11 @@ public:
 
         AddRun("disk", "Plays on a disk that is full or refuses writes", PlayOnFailingDisk);
 
-        CLI::App& steps = AddRun("steps", "Kills one run before each step of its save passes in turn, and replays",
-                                 [this](Trial& trial) { KillAtStep(trial, _stepsRun); });
-        steps.add_option("--levels", _stepsRun.Levels, "Levels in the run");
-        steps.add_option("--player-seed", _stepsRun.Seed, "The run's seed");
-        steps.add_option("--stride", _stepsRun.Stride, "Kills before every this many steps")
-            ->check(CLI::PositiveNumber.description(""));
-        steps.parse_complete_callback([this, &steps] {
-            MakeStepsReference(_stepsRun);
-            if (steps.count("--trials") == 0)
-                _trials.Count = (_stepsRun.Steps - 1) / _stepsRun.Stride + 1;
-        });
-
-        CLI::App& faults = AddRun("faults", "Refuses each step of one run's save passes in turn, or of a recovery",
-                                  [this](Trial& trial) { FailAtStep(trial, _faultsRun); });
-        faults.add_option("--levels", _faultsRun.Levels, "Levels in the run");
-        faults.add_option("--player-seed", _faultsRun.Seed, "The run's seed");
-        faults.add_option("--stride", _faultsRun.Stride, "Refuses every this many steps")
-            ->check(CLI::PositiveNumber.description(""));
-        faults.parse_complete_callback([this, &faults] {
-            MakeStepsReference(_faultsRun);
-            // Each step once in the run, and once in the recovery after a kill before it.
-            if (faults.count("--trials") == 0)
-                _trials.Count = 2 * ((_faultsRun.Steps - 1) / _faultsRun.Stride + 1);
-        });
+        AddStepsRun("steps", "Kills one run before each step of its save passes in turn, and replays", _stepsRun,
+                    "Kills before every this many steps", 1, KillAtStep);
+        // Each step once in the run, and once in the recovery after a kill before it.
+        AddStepsRun("faults", "Refuses each step of one run's save passes in turn, or of a recovery", _faultsRun,
+                    "Refuses every this many steps", 2, FailAtStep);
 
         CLI::App& damage = AddRun("damage", "Damages each file that one run leaves, a byte at a time, and loads it",
                                   [this](Trial& trial) { LoadDamagedPass(trial, _damageRun); });
@@ -90,6 +71,21 @@ private:
         command.add_option("--hang-seconds", _trials.ProcessorSeconds, "Processor time after which a trial has hung");
         command.final_callback([this, run = std::move(run)] { _hasPassed = RunTrials(_trials, run); });
         return command;
+    }
+
+    /// A run whose trials each take one step, or every `--stride`th, of the run that it makes first.
+    void AddStepsRun(const std::string& name, const std::string& description, StepsRun& run,
+                     const std::string& strideMeaning, int trialsForEachStep,
+                     void (*trialAt)(Trial&, const StepsRun&)) {
+        CLI::App& command = AddRun(name, description, [&run, trialAt](Trial& trial) { trialAt(trial, run); });
+        command.add_option("--levels", run.Levels, "Levels in the run");
+        command.add_option("--player-seed", run.Seed, "The run's seed");
+        command.add_option("--stride", run.Stride, strideMeaning)->check(CLI::PositiveNumber.description(""));
+        command.parse_complete_callback([this, &command, &run, trialsForEachStep] {
+            MakeStepsReference(run);
+            if (command.count("--trials") == 0)
+                _trials.Count = trialsForEachStep * ((run.Steps - 1) / run.Stride + 1);
+        });
     }
 
     CLI::App _parser{"Tries to break Throng; see docs/soundness.md.", "throng-soak"};

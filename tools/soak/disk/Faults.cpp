@@ -1,14 +1,10 @@
 #include "engine/base/Files.h"
 #include "engine/data/Formats.h"
 #include "playtest/player/Playthrough.h"
-#include "soak/ChildProcess.h"
 #include "soak/Complaints.h"
 #include "soak/Runs.h"
 #include "soak/SavedGame.h"
 #include "soak/Trial.h"
-
-#include <csignal>
-#include <thread>
 
 namespace throng {
 
@@ -70,17 +66,7 @@ void FailInRecovery(Trial& trial, const StepsRun& run, int fatalStep) {
     trial.Note(
         fmt::format("killed before step {} of {}, and step {} of the recovery refused", fatalStep, run.Steps, refused));
     const fs::path saves = trial.PathOf("saves");
-    ChildProcess victim([&] {
-        int step = 0;
-        PlayStepsRun(saves, run, [&](SaveFiles::WriteStep) {
-            if (++step == fatalStep)
-                raise(SIGKILL);
-            return false;
-        });
-    });
-    while (victim.IsRunning())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    Expect(victim.WasKilled(), "the game was not killed: {}", victim.DescribeEnd());
+    KillBeforeStep(saves, run, fatalStep);
 
     {
         const LogListener quiet([](LogLevel, std::string_view) {});

@@ -63,13 +63,10 @@ void MakeStepsReference(StepsRun& run) {
     fmt::print("The run takes {} steps in {} save passes\n", run.Steps, run.Passes.size() - 1);
 }
 
-void KillAtStep(Trial& trial, const StepsRun& run) {
-    const int fatalStep = 1 + static_cast<int>(trial.Seed() - 1) * run.Stride;
-    trial.Note(fmt::format("killed before step {} of {}", fatalStep, run.Steps));
-    const fs::path saves = trial.PathOf("saves");
+void KillBeforeStep(const fs::path& saveFolder, const StepsRun& run, int fatalStep) {
     ChildProcess victim([&] {
         int step = 0;
-        PlayStepsRun(saves, run, [&](SaveFiles::WriteStep) {
+        PlayStepsRun(saveFolder, run, [&](SaveFiles::WriteStep) {
             if (++step == fatalStep)
                 raise(SIGKILL);
             return false;
@@ -78,6 +75,13 @@ void KillAtStep(Trial& trial, const StepsRun& run) {
     while (victim.IsRunning())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Expect(victim.WasKilled(), "the game was not killed: {}", victim.DescribeEnd());
+}
+
+void KillAtStep(Trial& trial, const StepsRun& run) {
+    const int fatalStep = 1 + static_cast<int>(trial.Seed() - 1) * run.Stride;
+    trial.Note(fmt::format("killed before step {} of {}", fatalStep, run.Steps));
+    const fs::path saves = trial.PathOf("saves");
+    KillBeforeStep(saves, run, fatalStep);
 
     // The steps before the fatal one were taken, so a pass whose record was among them stands.
     RecoverSaves(saves);
