@@ -263,10 +263,11 @@ void SaveFiles::KeepWithinBound(std::string_view file, DataNode& whole) {
                                       PathOf(file).string(), bytes, LargestFileBytes >> 20));
     constexpr std::size_t namesTold = 5;
     const std::span<const std::string> told(dropped.data(), std::min(dropped.size(), namesTold));
-    Log::Warning("{} would hold more than the {} MB that can be read back, so {} keys that the game does not know are "
-                 "dropped: {}{}",
-                 PathOf(file).string(), LargestFileBytes >> 20, dropped.size(), fmt::join(told, ", "),
-                 dropped.size() > namesTold ? ", ..." : "");
+    Log::Warning(
+        "{} would hold more than the {} MB that can be read back, so {} of its keys that the game does not know are "
+        "dropped: {}{}",
+        PathOf(file).string(), LargestFileBytes >> 20, dropped.size(), fmt::join(told, ", "),
+        dropped.size() > namesTold ? ", ..." : "");
 }
 
 void SaveFiles::CreateEmpty(std::string_view file) {

@@ -1,5 +1,8 @@
 #include "engine/base/Files.h"
 #include "engine/data/Formats.h"
+#include "framework/economy/currencies/Currencies.h"
+#include "framework/save/MainDataSaver.h"
+#include "game/skins/SkinKinds.h"
 #include "playtest/player/Playthrough.h"
 #include "soak/Complaints.h"
 #include "soak/Runs.h"
@@ -115,11 +118,20 @@ void MakeDamageReference(DamageRun& run) {
     run.Folder = std::make_shared<TemporaryFolder>();
     const fs::path saves = run.Folder->Path();
     std::vector<SavedState> passes{{}};
-    PlayStepsRun(saves, {.Levels = run.Levels, .Seed = run.Seed}, [&](SaveFiles::WriteStep step) {
-        if (step == SaveFiles::WriteStep::Commit)
-            passes.push_back(SavedStateAfterPass(saves));
-        return false;
-    });
+    // The last pass buys a hat, so that a restore that mixes it with the pass before gives the hat or the coins free.
+    const auto buyAHat = [](Session&) {
+        HatsSkinResourceHandler::Instance().UnlockRandom();
+        MainMoneyHandler::Instance().TrySpend(1);
+        MainDataSaver::Instance().SaveForce();
+    };
+    PlayStepsRun(
+        saves, {.Levels = run.Levels, .Seed = run.Seed},
+        [&](SaveFiles::WriteStep step) {
+            if (step == SaveFiles::WriteStep::Commit)
+                passes.push_back(SavedStateAfterPass(saves));
+            return false;
+        },
+        {}, buyAHat);
     run.Passes = {Progress::LoadedFrom(saves), ProgressOf(passes.at(passes.size() - 2))};
 
     for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
