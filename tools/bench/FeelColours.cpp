@@ -2,6 +2,8 @@
 #include "bench/CrowdRun.h"
 #include "bench/Lab.h"
 #include "engine/base/Enum.h"
+#include "engine/device/Device.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -110,36 +112,92 @@ std::string Hex(Color colour) {
     return colour.ToHex().substr(0, 7);
 }
 
-/// Compares a picture with one in which the bodies are hidden: the pixels that change are theirs.
-Sighting Look(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw) {
-    const Bitmap shown = draw();
-    for (const Ref<SkinnedMeshRenderer>& body : bodies)
-        body->SetEnabled(false);
-    const Bitmap hidden = draw();
-    for (const Ref<SkinnedMeshRenderer>& body : bodies)
-        body->SetEnabled(true);
-
+/// The pixels that the renderers cover, less two at every edge: those that change when they are hidden.
+template <class Renderer>
+Mask Covered(const std::vector<Ref<Renderer>>& renderers, const Bitmap& shown, const std::function<Bitmap()>& draw,
+             Bitmap* hidden = nullptr) {
+    for (const Ref<Renderer>& renderer : renderers)
+        renderer->SetEnabled(false);
+    const Bitmap without = draw();
+    for (const Ref<Renderer>& renderer : renderers)
+        renderer->SetEnabled(true);
     Mask covered(shown.Pixels.size() / 4);
     for (std::size_t pixel = 0; pixel < covered.size(); ++pixel) {
         int difference = 0;
         for (std::size_t channel = 0; channel < 3; ++channel)
-            difference += std::abs(shown.Pixels[4 * pixel + channel] - hidden.Pixels[4 * pixel + channel]);
+            difference += std::abs(shown.Pixels[4 * pixel + channel] - without.Pixels[4 * pixel + channel]);
         covered[pixel] = difference > 3;
     }
-    covered = Eroded(covered, shown.Size, EdgePixels);
+    if (hidden)
+        *hidden = without;
+    return Eroded(covered, shown.Size, EdgePixels);
+}
+
+/// The colour's distance from that of the tenth of the pixels nearest to it.
+double TenthContrast(Color colour, const Bitmap& picture, const Mask& mask) {
+    std::vector<double> contrasts;
+    for (int y = 0; y < picture.Size.y; ++y) {
+        for (int x = 0; x < picture.Size.x; ++x) {
+            if (mask[y * picture.Size.x + x])
+                contrasts.push_back(DeltaE(colour, picture.At(x, y)));
+        }
+    }
+    if (contrasts.empty())
+        throw std::runtime_error("nothing to compare with is in sight");
+    const auto tenth = contrasts.begin() + std::ssize(contrasts) / 10;
+    std::ranges::nth_element(contrasts, tenth);
+    return *tenth;
+}
+
+/// Compares a picture with one in which the bodies are hidden: the pixels that change are theirs.
+Sighting Look(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw) {
+    const Bitmap shown = draw();
+    Bitmap hidden;
+    const Mask covered = Covered(bodies, shown, draw, &hidden);
     const std::optional<Color> body = MeanOf(shown, covered);
     if (!body)
         throw std::runtime_error("no figure is in sight");
-    std::vector<double> contrasts;
+    return {*body, *MeanOf(hidden, covered), TenthContrast(*body, hidden, covered)};
+}
+
+/// The road's rails: the edges of every stretch of road.
+std::vector<Ref<MeshRenderer>> Rails() {
+    std::vector<Ref<MeshRenderer>> rails;
+    for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+        if (renderer->Object().Name() == "Edge")
+            rails.push_back(renderer);
+    }
+    return rails;
+}
+
+/// The bodies against the rail that they run along: the rail's pixels beside them, within a crowd's breadth.
+Sighting LookAtRail(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw) {
+    const Bitmap shown = draw();
+    const Mask covered = Covered(bodies, shown, draw);
+    const std::optional<Color> body = MeanOf(shown, covered);
+    if (!body)
+        throw std::runtime_error("no figure is in sight");
+    Vector2Int low = shown.Size;
+    Vector2Int high{0, 0};
     for (int y = 0; y < shown.Size.y; ++y) {
         for (int x = 0; x < shown.Size.x; ++x) {
             if (covered[y * shown.Size.x + x])
-                contrasts.push_back(DeltaE(*body, hidden.At(x, y)));
+                std::tie(low, high) = std::pair(glm::min(low, Vector2Int(x, y)), glm::max(high, Vector2Int(x, y)));
         }
     }
-    const auto tenth = contrasts.begin() + std::ssize(contrasts) / 10;
-    std::ranges::nth_element(contrasts, tenth);
-    return {*body, *MeanOf(hidden, covered), *tenth};
+    const Vector2Int margin = (high - low) / 2;
+    Mask rail = Covered(Rails(), shown, draw);
+    for (int y = 0; y < shown.Size.y; ++y) {
+        for (int x = 0; x < shown.Size.x; ++x) {
+            const bool isNear =
+                x >= low.x - margin.x && x <= high.x + margin.x && y >= low.y - margin.y && y <= high.y + margin.y;
+            rail[y * shown.Size.x + x] = rail[y * shown.Size.x + x] && isNear && !covered[y * shown.Size.x + x];
+        }
+    }
+    const std::optional<Color> behind = MeanOf(shown, rail);
+    if (!behind)
+        throw std::runtime_error("no rail is in sight beside the crowd");
+    return {*body, *behind, TenthContrast(*body, shown, rail)};
 }
 
 std::vector<std::string> FirstLevelOfEachLocation() {
@@ -171,6 +229,18 @@ std::vector<Ref<RunningCharacter>> RunCrowdOn(Session& session, std::string_view
             sprite->SetEnabled(false);
     }
     return crowd.CurrentCharacters();
+}
+
+/// The finger slides to the right, and the crowd runs along the rail.
+void SteerToRail(Session& session) {
+    constexpr int Frames = 30;
+    constexpr float Share = 0.45f;
+    const Vector2 home = Thumb::Home();
+    for (int frame = 1; frame <= Frames; ++frame) {
+        session.Move(home + Vector2(Share * CurrentDevice().Screen().Size.x * frame / Frames, 0));
+        session.Step();
+    }
+    session.Step(FormingFrames);
 }
 
 }  // namespace
@@ -228,6 +298,10 @@ void Benchmarks::MeasureColours() {
     std::string leastName;
     int pairs = 0;
     int faint = 0;
+    double leastAtRail = std::numeric_limits<double>::max();
+    std::string leastAtRailName;
+    int railPairs = 0;
+    int faintAtRail = 0;
     for (const std::string& levelName : firstLevels) {
         Session session({});
         const std::vector<Ref<RunningCharacter>> crowd = RunCrowdOn(session, levelName);
@@ -258,10 +332,38 @@ void Benchmarks::MeasureColours() {
                 std::tie(leastContrast, leastName) =
                     std::pair(contrast, fmt::format("{} in {}", paint.Name, locationName));
         }
+
+        // On the way, the crowd may have run through a gate.
+        SteerToRail(session);
+        const std::vector<Ref<RunningCharacter>> crowdAtRail =
+            LevelMultiplicatorCrowdController::Current()->CurrentCharacters();
+        std::vector<Ref<SceneObject>> membersAtRail;
+        for (const Ref<RunningCharacter>& member : crowdAtRail)
+            membersAtRail.push_back(&member->Object());
+        for (const Paint& paint : paints) {
+            if (!paint.Card)
+                continue;
+            for (const Ref<RunningCharacter>& member : crowdAtRail)
+                member->SetCharacterColorType(paint.Type);
+            session.Step();
+            const Sighting sighting = LookAtRail(BodiesOf(membersAtRail), draw);
+            Draw();
+            Shoot(fmt::format("rail-{}-{}", levelName, paint.Name));
+            ++railPairs;
+            faintAtRail += sighting.Contrast < LeastContrast;
+            fmt::print("  {:<14} {:<10} at the rail {} on {}  contrast {:5.1f}\n", locationName, paint.Name,
+                       Hex(sighting.Body), Hex(sighting.Behind), sighting.Contrast);
+            if (sighting.Contrast < leastAtRail)
+                std::tie(leastAtRail, leastAtRailName) =
+                    std::pair(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
+        }
     }
     Record("run_colour_delta_e", worstInRun, "CIE76, the same colours on the road of every location");
     Record("road_contrast", leastContrast,
            fmt::format("CIE76, the least, {}; {} of {} below {}", leastName, faint, pairs, LeastContrast));
+    Record(
+        "rail_contrast", leastAtRail,
+        fmt::format("CIE76, the least, {}; {} of {} below {}", leastAtRailName, faintAtRail, railPairs, LeastContrast));
 }
 
 }  // namespace throng
