@@ -1,10 +1,13 @@
 #include "game/hud/CrowdRecruitCountElement.h"
 
 #include "engine/base/Text.h"
+#include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/texts/TextUniversal.h"
+#include "game/hud/ReadableLabel.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace throng {
 
@@ -24,6 +27,7 @@ void CrowdRecruitCountElement::Initialize() {
     if (!_restPosition)
         _restPosition = _root->LocalPosition();
     _root->SetLocalPosition(*_restPosition);
+    _isGivingWay = false;
     SetAlpha(1);
 }
 
@@ -41,9 +45,21 @@ void CrowdRecruitCountElement::Dispose() {
     _transparencyTween.Kill();
 }
 
+void CrowdRecruitCountElement::LateUpdate() {
+    const Ref<WorldText> text = _textCount->Object().GetComponent<WorldText>();
+    const bool isGivingWay = text && ReadableLabel::Covers(ReadableLabel::ScreenRectOf(*text));
+    if (std::exchange(_isGivingWay, isGivingWay) != isGivingWay)
+        ApplyAlpha();
+}
+
 void CrowdRecruitCountElement::SetAlpha(float alpha) {
+    _alpha = alpha;
+    ApplyAlpha();
+}
+
+void CrowdRecruitCountElement::ApplyAlpha() {
     Color color = _textCount->GetColor();
-    color.a = alpha;
+    color.a = _isGivingWay ? 0 : _alpha;
     _textCount->SetColor(color);
 }
 

@@ -13,7 +13,8 @@ namespace throng {
 
 class TextUniversal;
 
-/// A gain or loss of members that rises from the crowd's counter and fades.
+/// A gain or loss of members that rises from the crowd's counter and fades. It is not drawn where it would cover a
+/// readable label, such as the number of a gate ahead.
 class CrowdRecruitCountElement : public Component, public IFullInititable {
 public:
     Event<CrowdRecruitCountElement&> OnComplete;
@@ -25,8 +26,12 @@ public:
     void Hide() { OnComplete.Raise(*this); }
     void Dispose() override;
 
+protected:
+    void LateUpdate() override;
+
 private:
     void SetAlpha(float alpha);
+    void ApplyAlpha();
 
     Ref<SceneObject> _root;  ///< The child that rises.
     Ref<TextUniversal> _textCount;
@@ -38,6 +43,8 @@ private:
     Curve _fadeCurve = Curve::Linear();
 
     std::optional<Vector3> _restPosition;  ///< Each use from the pool starts here again.
+    float _alpha = 1;
+    bool _isGivingWay = false;
     Tween _moveTween;
     Tween _transparencyTween;
 };

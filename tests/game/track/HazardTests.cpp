@@ -1,6 +1,9 @@
 #include "TrackTest.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Objects.h"
 #include "framework/ui/texts/TextUniversal.h"
 #include "game/hud/CrowdRecruitCountElement.h"
+#include "game/hud/ReadableLabel.h"
 #include "support/TestFolders.h"
 
 #include <filesystem>
@@ -174,6 +177,43 @@ TEST_F(Losses, WhatATrapTakesRisesAsOneNumberAndAGatesLossAsItsOwnAlone) {
     ASSERT_GT(takenBySpikes, 1);
     EXPECT_THAT(
         shown, testing::ElementsAre(testing::HasSubstr(fmt::format("-{}<", takenBySpikes)), testing::HasSubstr("-3<")));
+}
+
+TEST_F(Losses, ANumberNeverCoversTheLabelOfAGateAhead) {
+    constexpr float GateZ = PieceZ + 14;
+    BootPiece("PunchingGlove", "components: {BoxingGlove: {punchDuration: 5, delayBetweenPunches: 0.5}}",
+              fmt::format("- {{template: Track/GateRow, position: [0, 0, {}], "
+                          "set: {{Left/Gate: {{count: 2, isMultiply: true}}, Right/Gate: {{count: 20}}}}}}",
+                          GateZ));
+    SetOff(40);
+    std::vector<Ref<WorldText>> labels;
+    for (const Ref<WorldText>& text : FindComponents<WorldText>()) {
+        if (text->Object().Name() == "Number")
+            labels.push_back(text);
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    int framesWithANumber = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const Ref<WorldText>& number : LevelMultiplicatorCrowdController::Current()
+                                                ->Object()
+                                                .Find("Counter")
+                                                ->GetComponentsInChildren<WorldText>()) {
+            if (!number->Object().IsActive() || number->Alpha() <= 0 || number->Object().Name() != "Amount" ||
+                number->Text().empty())
+                continue;
+            ++framesWithANumber;
+            for (const Ref<WorldText>& label : labels) {
+                // A gate that has been passed goes.
+                if (!label->Object().IsActive())
+                    continue;
+                EXPECT_FALSE(ReadableLabel::ScreenRectOf(*number).Overlaps(ReadableLabel::ScreenRectOf(*label)))
+                    << number->Text() << " over " << label->Text() << " with the crowd " << GateZ - CrowdCenter().z
+                    << " m before the gate";
+            }
+        }
+        return CrowdCenter().z >= GateZ - 1 || Crowd().MemberCount() == 0;
+    }));
+    EXPECT_GT(framesWithANumber, 0);
 }
 
 /// A piece with a safe way through, straight ahead.
