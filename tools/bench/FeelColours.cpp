@@ -1,7 +1,7 @@
 #include "bench/Benchmarks.h"
 #include "bench/CrowdRun.h"
-#include "bench/Lab.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Lab.h"
 #include "engine/device/Device.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
