@@ -39,7 +39,7 @@ enum class Channels { Both, MusicAlone, EffectsAlone };
 using Take = std::vector<std::int16_t>;
 
 /// The folders whose data plays the interface's sounds: its kit, screens, shops, popups and what they pay out.
-constexpr std::array InterfaceFolders{"UI/", "Screens/", "Shop/", "Retention/", "Economy/", "Configs/"};
+constexpr std::array InterfaceFolders{"UI/", "Screens/", "Shop/", "Retention/", "Economy/", "Configs/", "Prefabs/"};
 /// A click is heard as loud as the stretch of it that the ear takes in at once.
 constexpr double ClickSeconds = 0.4;
 /// The loudest that any interface sound may be, alone over its loudest ClickSeconds: a decibel above the music alone

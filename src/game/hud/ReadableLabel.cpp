@@ -2,11 +2,20 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace throng {
+
+namespace {
+
+struct ShownLabels {
+    std::vector<ReadableLabel*> Labels;
+};
+
+}  // namespace
 
 void ReadableLabel::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -22,8 +31,7 @@ void ReadableLabel::OnDisable() {
 }
 
 std::vector<ReadableLabel*>& ReadableLabel::Shown() {
-    static std::vector<ReadableLabel*> labels;
-    return labels;
+    return EngineState<ShownLabels>().Labels;
 }
 
 bool ReadableLabel::Covers(const Rect& screenRect) {
