@@ -28,10 +28,12 @@ void CrowdRecruitCountElement::Initialize() {
         _restPosition = _root->LocalPosition();
     _root->SetLocalPosition(*_restPosition);
     _isGivingWay = false;
+    _isShown = false;
     SetAlpha(1);
 }
 
 void CrowdRecruitCountElement::Show(int count) {
+    _isShown = true;
     _textCount->SetText(FormatText(count < 1 ? _countTextNegativePattern : _countTextPositivePattern, std::abs(count)));
     _moveTween = Tweens::LocalMoveY(_root, _root->LocalPosition().y + _heightAnimation, _durationAnimation)
                      .SetEase(_moveHeightCurve)
@@ -46,8 +48,11 @@ void CrowdRecruitCountElement::Dispose() {
 }
 
 void CrowdRecruitCountElement::LateUpdate() {
-    const Ref<WorldText> text = _textCount->Object().GetComponent<WorldText>();
-    const bool isGivingWay = text && ReadableLabel::Covers(ReadableLabel::ScreenRectOf(*text));
+    if (!_isShown)
+        return;
+    if (!_worldText)
+        _worldText = _textCount->Object().GetComponent<WorldText>();
+    const bool isGivingWay = _worldText && ReadableLabel::Covers(ReadableLabel::ScreenRectOf(*_worldText));
     if (std::exchange(_isGivingWay, isGivingWay) != isGivingWay)
         ApplyAlpha();
 }

@@ -12,6 +12,7 @@
 namespace throng {
 
 class TextUniversal;
+class WorldText;
 
 /// A gain or loss of members that rises from the crowd's counter and fades. It is not drawn where it would cover a
 /// readable label, such as the number of a gate ahead.
@@ -35,6 +36,7 @@ private:
 
     Ref<SceneObject> _root;  ///< The child that rises.
     Ref<TextUniversal> _textCount;
+    Ref<WorldText> _worldText;  ///< The text's, which gives way on the screen.
     std::string _countTextPositivePattern = "+ {0}";
     std::string _countTextNegativePattern = "- {0}";
     float _heightAnimation = 1;
@@ -44,6 +46,7 @@ private:
 
     std::optional<Vector3> _restPosition;  ///< Each use from the pool starts here again.
     float _alpha = 1;
+    bool _isShown = false;  ///< The pool's template is never shown.
     bool _isGivingWay = false;
     Tween _moveTween;
     Tween _transparencyTween;
