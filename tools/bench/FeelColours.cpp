@@ -210,8 +210,8 @@ std::vector<std::string> FirstLevelOfEachLocation() {
     return names;
 }
 
-/// Starts the level with a crowd of the tutorial's size, under a finger that holds still, and returns its members.
-std::vector<Ref<RunningCharacter>> RunCrowdOn(Session& session, std::string_view levelName) {
+/// Starts the level with a crowd of the tutorial's size, under a finger that holds still.
+void RunCrowdOn(Session& session, std::string_view levelName) {
     WaitForMenu(session);
     const auto [location, level] = LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName);
     LevelsManager::Instance()->CreateLevel({.LocationInfo = location, .LevelInfo = level});
@@ -228,8 +228,25 @@ std::vector<Ref<RunningCharacter>> RunCrowdOn(Session& session, std::string_view
         if (sprite->Object().Name() == "Divider")
             sprite->SetEnabled(false);
     }
-    return crowd.CurrentCharacters();
 }
+
+/// The least contrast of many sightings, and how many were faint.
+struct Least {
+    double Contrast = std::numeric_limits<double>::max();
+    std::string Name;
+    int Sightings = 0;
+    int Faint = 0;
+
+    void Note(double contrast, std::string name) {
+        ++Sightings;
+        Faint += contrast < LeastContrast;
+        if (contrast < Contrast)
+            std::tie(Contrast, Name) = std::pair(contrast, std::move(name));
+    }
+    std::string Detail() const {
+        return fmt::format("CIE76, the least, {}; {} of {} below {}", Name, Faint, Sightings, LeastContrast);
+    }
+};
 
 /// The finger slides to the right, and the crowd runs along the rail.
 void SteerToRail(Session& session) {
@@ -294,32 +311,29 @@ void Benchmarks::MeasureColours() {
 
     // Each colour's crowd on the road of each location, in its light.
     double worstInRun = 0;
-    double leastContrast = std::numeric_limits<double>::max();
-    std::string leastName;
-    int pairs = 0;
-    int faint = 0;
-    double leastAtRail = std::numeric_limits<double>::max();
-    std::string leastAtRailName;
-    int railPairs = 0;
-    int faintAtRail = 0;
+    Least onRoad;
+    Least atRail;
     for (const std::string& levelName : firstLevels) {
         Session session({});
-        const std::vector<Ref<RunningCharacter>> crowd = RunCrowdOn(session, levelName);
+        RunCrowdOn(session, levelName);
         const std::string& locationName =
             LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName).Location->LocationName;
-        std::vector<Ref<SceneObject>> members;
-        for (const Ref<RunningCharacter>& member : crowd)
-            members.push_back(&member->Object());
-        for (const Paint& paint : paints) {
-            for (const Ref<RunningCharacter>& member : crowd)
+        // Paints the whole crowd, as it is now, and looks at it in that way.
+        const auto paintAndLook = [&](const Paint& paint, const auto& look, std::string_view shot) {
+            std::vector<Ref<SceneObject>> members;
+            for (const Ref<RunningCharacter>& member :
+                 LevelMultiplicatorCrowdController::Current()->CurrentCharacters()) {
                 member->SetCharacterColorType(paint.Type);
+                members.push_back(&member->Object());
+            }
             session.Step();
-            const Sighting sighting = Look(BodiesOf(members), draw);
+            const Sighting sighting = look(BodiesOf(members), draw);
             Draw();
-            Shoot(fmt::format("run-{}-{}", levelName, paint.Name));
-            const double contrast = sighting.Contrast;
-            ++pairs;
-            faint += contrast < LeastContrast;
+            Shoot(fmt::format("{}-{}-{}", shot, levelName, paint.Name));
+            return sighting;
+        };
+        for (const Paint& paint : paints) {
+            const Sighting sighting = paintAndLook(paint, Look, "run");
             std::string fromCard;
             if (paint.Card) {
                 const double difference = DeltaE(*paint.Card, sighting.Body);
@@ -327,43 +341,24 @@ void Benchmarks::MeasureColours() {
                 fromCard = fmt::format("from the card {:4.1f}", difference);
             }
             fmt::print("  {:<14} {:<10} in the run {} on {}  contrast {:5.1f}  {}\n", locationName, paint.Name,
-                       Hex(sighting.Body), Hex(sighting.Behind), contrast, fromCard);
-            if (contrast < leastContrast)
-                std::tie(leastContrast, leastName) =
-                    std::pair(contrast, fmt::format("{} in {}", paint.Name, locationName));
+                       Hex(sighting.Body), Hex(sighting.Behind), sighting.Contrast, fromCard);
+            onRoad.Note(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
         }
 
-        // On the way, the crowd may have run through a gate.
+        // On the way, the crowd may run through a gate, and its newcomers are painted too.
         SteerToRail(session);
-        const std::vector<Ref<RunningCharacter>> crowdAtRail =
-            LevelMultiplicatorCrowdController::Current()->CurrentCharacters();
-        std::vector<Ref<SceneObject>> membersAtRail;
-        for (const Ref<RunningCharacter>& member : crowdAtRail)
-            membersAtRail.push_back(&member->Object());
         for (const Paint& paint : paints) {
             if (!paint.Card)
                 continue;
-            for (const Ref<RunningCharacter>& member : crowdAtRail)
-                member->SetCharacterColorType(paint.Type);
-            session.Step();
-            const Sighting sighting = LookAtRail(BodiesOf(membersAtRail), draw);
-            Draw();
-            Shoot(fmt::format("rail-{}-{}", levelName, paint.Name));
-            ++railPairs;
-            faintAtRail += sighting.Contrast < LeastContrast;
+            const Sighting sighting = paintAndLook(paint, LookAtRail, "rail");
             fmt::print("  {:<14} {:<10} at the rail {} on {}  contrast {:5.1f}\n", locationName, paint.Name,
                        Hex(sighting.Body), Hex(sighting.Behind), sighting.Contrast);
-            if (sighting.Contrast < leastAtRail)
-                std::tie(leastAtRail, leastAtRailName) =
-                    std::pair(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
+            atRail.Note(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
         }
     }
     Record("run_colour_delta_e", worstInRun, "CIE76, the same colours on the road of every location");
-    Record("road_contrast", leastContrast,
-           fmt::format("CIE76, the least, {}; {} of {} below {}", leastName, faint, pairs, LeastContrast));
-    Record(
-        "rail_contrast", leastAtRail,
-        fmt::format("CIE76, the least, {}; {} of {} below {}", leastAtRailName, faintAtRail, railPairs, LeastContrast));
+    Record("road_contrast", onRoad.Contrast, onRoad.Detail());
+    Record("rail_contrast", atRail.Contrast, atRail.Detail());
 }
 
 }  // namespace throng
