@@ -48,6 +48,7 @@ private:
     void MeasureSwipe();
     void MeasureColours();
     void MeasureMix();
+    void MeasureInterfaceSounds();
 
     void Record(std::string name, double value, std::string_view detail);
     void Draw();
