@@ -12,7 +12,7 @@ namespace throng {
 namespace {
 
 struct ShownLabels {
-    std::vector<ReadableLabel*> Labels;
+    std::vector<Ref<ReadableLabel>> Labels;
 };
 
 }  // namespace
@@ -23,22 +23,23 @@ void ReadableLabel::Describe(Fields& fields) {
 }
 
 void ReadableLabel::OnEnable() {
-    Shown().push_back(this);
+    Shown().emplace_back(this);
 }
 
 void ReadableLabel::OnDisable() {
-    std::erase(Shown(), this);
+    // A label destroyed while shown reads as null, and goes with the next one that is hidden.
+    std::erase_if(Shown(), [this](const Ref<ReadableLabel>& label) { return !label || label.Get() == this; });
 }
 
-std::vector<ReadableLabel*>& ReadableLabel::Shown() {
+std::vector<Ref<ReadableLabel>>& ReadableLabel::Shown() {
     return EngineState<ShownLabels>().Labels;
 }
 
 bool ReadableLabel::Covers(const Rect& screenRect) {
     if (screenRect.Width() <= 0 || screenRect.Height() <= 0)
         return false;
-    return std::ranges::any_of(Shown(), [&](const ReadableLabel* label) {
-        return label->_text->IsEnabled() && !label->_text->Text().empty() &&
+    return std::ranges::any_of(Shown(), [&](const Ref<ReadableLabel>& label) {
+        return label && label->_text && label->_text->IsEnabled() && !label->_text->Text().empty() &&
                screenRect.Overlaps(ScreenRectOf(*label->_text));
     });
 }

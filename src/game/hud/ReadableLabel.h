@@ -23,7 +23,7 @@ public:
     static Rect ScreenRectOf(const WorldText& text);
 
 private:
-    static std::vector<ReadableLabel*>& Shown();
+    static std::vector<Ref<ReadableLabel>>& Shown();
 
     Ref<WorldText> _text;
 };
