@@ -132,7 +132,8 @@ Painter::Painter(bool flushesEarly) : _flushesEarly(flushesEarly) {
     _shaders.Use(ShaderFeatures::Flat);
 }
 
-void Painter::BeginFrame() {
+void Painter::BeginFrame(bool isPlain) {
+    _isPlain = isPlain;
     _statistics = {};
     _flushedTriangles = 0;
     _seconds = Time::Now();
@@ -307,7 +308,10 @@ void Painter::DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog
 
 void Painter::DrawInstances(const DrawBatch& batch, ShaderFeatures fog) {
     const DrawState& state = *batch.State;
-    ApplyUniforms(_shaders.Use(FeaturesOf(state) | fog), state, _seconds);
+    using enum ShaderFeatures;
+    const ShaderFeatures features = FeaturesOf(state) | fog;
+    ApplyUniforms(_shaders.Use(_isPlain ? features & (Skinned | Textured | SoftDisc | Blended) : features), state,
+                  _seconds);
     BindTextures(state);
     const GpuMesh& mesh = _cache.MeshOf(*state.Shape, batch.Level);
     const auto indexCount = static_cast<int>(state.Shape->Levels()[batch.Level].SubMeshes[state.SubMesh].size());
@@ -318,7 +322,7 @@ void Painter::DrawMesh(const GpuMesh& mesh, int indexCount, std::size_t firstInd
     glBindVertexArray(_meshLayout);
     mesh.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    const int mostAtOnce = _flushesEarly ? 3 * TrianglesPerFlush / std::max(indexCount, 1) + 1 : count;
+    const int mostAtOnce = _flushesEarly && !_isPlain ? 3 * TrianglesPerFlush / std::max(indexCount, 1) + 1 : count;
     for (int done = 0; done < count; done += mostAtOnce) {
         const int part = std::min(mostAtOnce, count - done);
         FeedInstancesFrom(first + done);
@@ -331,7 +335,7 @@ void Painter::DrawMesh(const GpuMesh& mesh, int indexCount, std::size_t firstInd
 void Painter::CountDraw(int triangles) {
     ++_statistics.DrawCalls;
     _statistics.Triangles += triangles;
-    if (_flushesEarly && _statistics.Triangles - _flushedTriangles >= TrianglesPerFlush) {
+    if (_flushesEarly && !_isPlain && _statistics.Triangles - _flushedTriangles >= TrianglesPerFlush) {
         _flushedTriangles = _statistics.Triangles;
         glFlush();
     }
@@ -343,7 +347,7 @@ void Painter::BindTextures(const DrawState& state) {
         SelectPictureUnit(state);
         _cache.Bind(*picture, std::max(WorldPictureSide / std::max(picture->Size().x, picture->Size().y), 1.0f));
     }
-    if (state.Lightmap) {
+    if (state.Lightmap && !_isPlain) {
         SelectUnit(TextureUnit::Lightmap, _clampingSampler);
         _cache.Bind(*state.Lightmap, 1);
     }
@@ -363,7 +367,9 @@ void Painter::UseFont(const Font& font, ShaderFeatures features) {
 }
 
 const ShaderProgram& Painter::UseGlyphs(ShaderFeatures features) {
-    const ShaderProgram& program = _shaders.Use(ShaderFeatures::Flat | ShaderFeatures::Glyphs | features);
+    using enum ShaderFeatures;
+    const ShaderProgram& program =
+        _shaders.Use(_isPlain ? Flat | Textured | (features & Cutout) : Flat | Glyphs | features);
     SelectUnit(TextureUnit::Picture, _glyphSampler);
     return program;
 }

@@ -29,7 +29,10 @@ public:
     /// them start while the next triangles are still being placed; it would only slow a graphics card.
     explicit Painter(bool flushesEarly);
 
-    void BeginFrame();
+    /// A plain frame draws each batch in one draw with the plainest shader that shows its picture: no light, gloss, fog
+    /// or lightmap, texts as the squares of their glyphs, and no early flush. It is the reference that a frame's cost
+    /// is measured against, not a look for players.
+    void BeginFrame(bool isPlain = false);
     /// The state that every frame starts from, which a driver's shaders depend on.
     static void ResetState();
     const FrameStatistics& Statistics() const { return _statistics; }
@@ -76,6 +79,7 @@ private:
     void DrawOverlayRenderers(std::span<const OverlayRenderer> renderers, const CameraView& view);
 
     bool _flushesEarly;
+    bool _isPlain = false;
     ShaderLibrary _shaders;
     GpuCache _cache;
     GlBuffer _viewBuffer;
