@@ -118,7 +118,7 @@ private:
 
     DrawingAim _aim;
     bool _isSoftware = IsSoftwareDriver();
-    Painter _painter{/*flushesEarly=*/_isSoftware};
+    Painter _painter;
     ShaderRehearsal _rehearsal;
     RenderTarget _multisampled;
     RenderTarget _frame;

@@ -15,9 +15,6 @@ constexpr int TexelsPerBone = std::tuple_size_v<PoseRows>;
 constexpr float WorldPictureSide = 256;
 /// A driver may settle on how to read a vertex array only after that has changed a few times.
 constexpr int RehearsedDraws = 6;
-/// About half of a frame's triangles: each flush costs the driver's threads a pass over the whole frame, so one flush
-/// lets them start early for little of that.
-constexpr int TrianglesPerFlush = 60'000;
 
 void Configure(GLuint sampler, GLint minify, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
@@ -122,7 +119,7 @@ Painter::FlatStream::FlatStream() {
     FeedAttribute(Attribute::Tint, 4, GL_UNSIGNED_BYTE, Stride, offsetof(FlatVertex, Tint));
 }
 
-Painter::Painter(bool flushesEarly) : _flushesEarly(flushesEarly) {
+Painter::Painter() {
     Configure(_tilingSampler, GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
     Configure(_clampingSampler, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
     Configure(_overlaySampler, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
@@ -135,7 +132,6 @@ Painter::Painter(bool flushesEarly) : _flushesEarly(flushesEarly) {
 void Painter::BeginFrame(bool isPlain) {
     _isPlain = isPlain;
     _statistics = {};
-    _flushedTriangles = 0;
     _seconds = Time::Now();
     _cache.Sweep();
     ResetState();
@@ -322,23 +318,15 @@ void Painter::DrawMesh(const GpuMesh& mesh, int indexCount, std::size_t firstInd
     glBindVertexArray(_meshLayout);
     mesh.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    const int mostAtOnce = _flushesEarly && !_isPlain ? 3 * TrianglesPerFlush / std::max(indexCount, 1) + 1 : count;
-    for (int done = 0; done < count; done += mostAtOnce) {
-        const int part = std::min(mostAtOnce, count - done);
-        FeedInstancesFrom(first + done);
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                                BufferOffset(firstIndex * sizeof(std::uint32_t)), part);
-        CountDraw(indexCount / 3 * part);
-    }
+    FeedInstancesFrom(first);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            count);
+    CountDraw(indexCount / 3 * count);
 }
 
 void Painter::CountDraw(int triangles) {
     ++_statistics.DrawCalls;
     _statistics.Triangles += triangles;
-    if (_flushesEarly && !_isPlain && _statistics.Triangles - _flushedTriangles >= TrianglesPerFlush) {
-        _flushedTriangles = _statistics.Triangles;
-        glFlush();
-    }
 }
 
 void Painter::BindTextures(const DrawState& state) {
