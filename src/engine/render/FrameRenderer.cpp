@@ -67,6 +67,8 @@ public:
     }
 
     void DrawPlainly() {
+        if (_passCount == 0)
+            return;
         _frame.Bind();
         _painter.BeginFrame(/*isPlain=*/true);
         Paint(_frame.Size(), false);

@@ -162,6 +162,8 @@ TEST_F(DrawingTest, FogFadesWithDepth) {
 }
 
 TEST_F(DrawingTest, APlainFrameKeepsTheDrawsAndDropsTheLightAndTheFog) {
+    DrawPlainly();
+    EXPECT_EQ(Statistics().DrawCalls, 0) << "with no frame before it";
     AddBox({0, 0, 10.5f}, Red)->OwnMaterial().Style.Lighting = Shading::Toy;
     AddBox({1.5f, 0, 5}, Green.WithAlpha(0.5f))->OwnMaterial().Style.Blend = Blending::Transparent;
     Spawn("Models/Figure")->SetPosition({-1.5f, -1, 6});
