@@ -28,10 +28,17 @@ constexpr int UsualCrowd = 300;
 constexpr int HugeCrowd = 1000;
 constexpr int CrowdAtGate = 100;
 constexpr int Victims = 30;
+constexpr int HeavyCrowd = 120;
+constexpr std::string_view HeavyLevel = "Candy1";
 // Places on the benchmark level.
 constexpr float BeforeGate = 72;
 constexpr float PastCoins = 100;
 constexpr float BeforeSaw = 160;
+// On Candy1: its last gate before the enemy line, and the line's first rank in full view before the crowd meets it.
+constexpr float PastLastGate = 192;
+constexpr float BeforeEnemyLine = 202;
+/// From there, as the two lines meet and the first fall.
+constexpr int HeavyFrames = 60;
 /// The growth of memory is counted from this share of the levels on: level 30 of 200.
 constexpr double SettlingShare = 0.15;
 constexpr int WarmUpPictures = 40;
@@ -197,44 +204,77 @@ void Benchmarks::MeasureHitches() {
 }
 
 void Benchmarks::MeasureDrawing() {
-    CrowdRun run(UsualCrowd);
-    BareDraw bareDraw(PixelSize);
-    for (int frame = 0; frame < std::min(WarmUpPictures, _effort.Frames); ++frame)
-        Draw();
-    std::vector<Cost> whole;
-    std::vector<Cost> bare;
-    std::vector<double> allocations;
-    for (int frame = 0; frame < _effort.Frames; ++frame) {
-        const std::int64_t allocationsBefore = AllocationsSoFar();
-        run.Step();
-        const Cost drawing = CostOf([this] { Draw(); });
-        allocations.push_back(static_cast<double>(AllocationsSoFar() - allocationsBefore));
-        whole.push_back(drawing);
-        bareDraw.Capture();
-        bare.push_back(CostOf([&] { bareDraw.Draw(); }));
-    }
-    Record(
-        "draw_vs_bare", Median(whole, &Cost::Process) / Median(bare, &Cost::Process),
-        fmt::format("{:.1f} ms over {:.1f} ms on all threads, {:.1f} over {:.1f} on the main one, {:.1f} over {:.1f} "
-                    "by the clock; {} and {} triangles",
-                    Median(whole, &Cost::Process), Median(bare, &Cost::Process), Median(whole, &Cost::Thread),
-                    Median(bare, &Cost::Thread), Median(whole, &Cost::Wall), Median(bare, &Cost::Wall),
-                    _renderer.Statistics().Triangles, bareDraw.Triangles()));
-    Shoot("drawing");
-    Record("allocations_per_frame", Median(allocations),
-           fmt::format("none in {} of {} frames", std::ranges::count(allocations, 0), allocations.size()));
+    {
+        CrowdRun run(UsualCrowd);
+        BareDraw bareDraw(PixelSize);
+        for (int frame = 0; frame < std::min(WarmUpPictures, _effort.Frames); ++frame)
+            DrawBoth();
+        std::vector<Cost> whole;
+        std::vector<Cost> bare;
+        std::vector<Cost> plain;
+        std::vector<double> allocations;
+        for (int frame = 0; frame < _effort.Frames; ++frame) {
+            const std::int64_t allocationsBefore = AllocationsSoFar();
+            run.Step();
+            const Cost drawing = CostOf([this] { Draw(); });
+            allocations.push_back(static_cast<double>(AllocationsSoFar() - allocationsBefore));
+            whole.push_back(drawing);
+            bareDraw.Capture();
+            bare.push_back(CostOf([&] { bareDraw.Draw(); }));
+            plain.push_back(CostOf([this] { DrawPlainly(); }));
+        }
+        Record("draw_vs_bare", Median(whole, &Cost::Process) / Median(bare, &Cost::Process),
+               fmt::format("{:.1f} ms over {:.1f} ms on all threads, {:.1f} over {:.1f} on the main one, {:.1f} over "
+                           "{:.1f} by the clock; {} and {} triangles",
+                           Median(whole, &Cost::Process), Median(bare, &Cost::Process), Median(whole, &Cost::Thread),
+                           Median(bare, &Cost::Thread), Median(whole, &Cost::Wall), Median(bare, &Cost::Wall),
+                           _gameFrame.Triangles, bareDraw.Triangles()));
+        RecordAgainstPlain("draw_vs_bare_scene", whole, plain);
+        Shoot("drawing");
+        Record("allocations_per_frame", Median(allocations),
+               fmt::format("none in {} of {} frames", std::ranges::count(allocations, 0), allocations.size()));
 
-    run.PutHatsOn();
-    Draw();
-    Shoot("hats");
-    Record("draw_calls", _renderer.Statistics().DrawCalls,
-           fmt::format("with hats; {} triangles", _renderer.Statistics().Triangles));
+        run.PutHatsOn();
+        Draw();
+        Shoot("hats");
+        Record("draw_calls", _renderer.Statistics().DrawCalls,
+               fmt::format("with hats; {} triangles", _renderer.Statistics().Triangles));
+        Record("peak_mb", PeakResidentMegabytes(), "resident, the graphics driver included");
+    }
+    MeasureHeavyMoment();
     if (!_effort.ReferenceShots.empty()) {
         Record("shots_differ_by", _worstShotDifference, "levels of a channel at most, against the earlier shots");
         if (_worstShotDifference > MostShotDifference)
             Log::Error("The pictures have changed: some pixel differs by {} levels", _worstShotDifference);
     }
-    Record("peak_mb", PeakResidentMegabytes(), "resident, the graphics driver included");
+}
+
+/// The crowd meets the enemy line of 48 on Candy1: the most figures and deaths on screen at once in the campaign.
+void Benchmarks::MeasureHeavyMoment() {
+    CrowdRun run(HeavyCrowd, CrowdRun::Steering::Straight, HeavyLevel);
+    run.RunTo(PastLastGate);
+    run.SetMemberCount(HeavyCrowd);
+    run.RunTo(BeforeEnemyLine);
+    std::vector<Cost> whole;
+    std::vector<Cost> plain;
+    for (int frame = 0; frame < std::min(HeavyFrames, _effort.Frames); ++frame) {
+        run.Step();
+        whole.push_back(CostOf([this] { Draw(); }));
+        plain.push_back(CostOf([this] { DrawPlainly(); }));
+    }
+    RecordAgainstPlain("heavy_vs_bare_scene", whole, plain);
+    Shoot("heavy");
+}
+
+void Benchmarks::RecordAgainstPlain(std::string name, const std::vector<Cost>& whole, const std::vector<Cost>& plain) {
+    Record(std::move(name), Median(whole, &Cost::Process) / Median(plain, &Cost::Process),
+           fmt::format("{:.1f} ms over {:.1f} ms on all threads, {:.1f} over {:.1f} on the main one, {:.1f} over "
+                       "{:.1f} by the clock; {} and {} draws",
+                       Median(whole, &Cost::Process), Median(plain, &Cost::Process), Median(whole, &Cost::Thread),
+                       Median(plain, &Cost::Thread), Median(whole, &Cost::Wall), Median(plain, &Cost::Wall),
+                       _gameFrame.DrawCalls, _plainFrame.DrawCalls));
+    // The last frame shows again, for its picture.
+    Draw();
 }
 
 void Benchmarks::MeasureMemory() {
@@ -278,6 +318,18 @@ void Benchmarks::Shoot(std::string_view name) {
 void Benchmarks::Draw() {
     _renderer.Draw(PixelSize);
     _renderer.Finish();
+    _gameFrame = _renderer.Statistics();
+}
+
+void Benchmarks::DrawPlainly() {
+    _renderer.DrawPlainly();
+    _renderer.Finish();
+    _plainFrame = _renderer.Statistics();
+}
+
+void Benchmarks::DrawBoth() {
+    Draw();
+    DrawPlainly();
 }
 
 }  // namespace throng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/FirstStart.h"
+#include "bench/Meters.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/FrameRenderer.h"
 #include "playtest/Session.h"
@@ -48,15 +49,25 @@ private:
     void MeasureSwipe();
     void MeasureColours();
     void MeasureMix();
+    void MeasureInterfaceSounds();
+
+    void MeasureHeavyMoment();
 
     void Record(std::string name, double value, std::string_view detail);
+    /// The game's frames over the plain drawing of the same draw lists, taken in turn.
+    void RecordAgainstPlain(std::string name, const std::vector<Cost>& whole, const std::vector<Cost>& plain);
     void Draw();
+    /// The last frame's draw list again, as plainly as the driver can draw it.
+    void DrawPlainly();
+    void DrawBoth();
     void Shoot(std::string_view name);
     StartTimes TimeStart(Session& session);
 
     Effort _effort;
     Window _window{{.IsOffscreen = true}};
     FrameRenderer _renderer{DrawingAim::Speed, _window.MakeSideContexts(FrameRenderer::UsefulSideContexts())};
+    FrameStatistics _gameFrame;
+    FrameStatistics _plainFrame;
     std::vector<Figure> _figures;
     int _worstShotDifference = 0;
 };

@@ -12,6 +12,8 @@
 #include "playtest/player/Player.h"
 #include "playtest/player/Thumb.h"
 
+#include <fmt/format.h>
+
 #include <numbers>
 
 namespace throng {
@@ -26,8 +28,8 @@ constexpr float WeaveSeconds = 2;
 constexpr float BombForce = 130;
 constexpr float LongestWaitSeconds = 60;
 
-void OpenLevel(std::string_view name) {
-    const auto [location, level] = Assets().Load<CommonLocationsSettings>("Benchmark/Levels")->LevelInfoByName(name);
+void OpenLevel(CommonLocationsSettings& levels, std::string_view name) {
+    const auto [location, level] = levels.LevelInfoByName(name);
     LevelsManager::Instance()->CreateLevel({.LocationInfo = location, .LevelInfo = level});
 }
 
@@ -44,18 +46,24 @@ void WaitForMenu(Session& session, const std::function<void()>& afterFrame) {
         throw std::runtime_error("the menu did not open");
 }
 
-CrowdRun::CrowdRun(int memberCount, Steering steering) : _session({}), _steering(steering) {
+CrowdRun::CrowdRun(int memberCount, Steering steering, std::string_view campaignLevel)
+    : _session({}), _steering(steering) {
     WaitForMenu(_session);
-    OpenLevel(memberCount > SlotsOfUsualCrowd ? "WideRun" : "Run");
+    if (campaignLevel.empty())
+        OpenLevel(*Assets().Load<CommonLocationsSettings>("Benchmark/Levels"),
+                  memberCount > SlotsOfUsualCrowd ? "WideRun" : "Run");
+    else
+        OpenLevel(*LevelsManager::Instance()->CurrentLocationsSettings(), campaignLevel);
     _session.Wait(1);
     WaitForMenu(_session);
     _session.Press(Thumb::Home());
     _isFingerDown = true;
     Step();
-    Crowd().AddCharactersCountFromGate(memberCount - Crowd().MemberCount(), 1, /*shouldShowEffect=*/false);
+    SetMemberCount(memberCount);
     Skip(FormingFrames);
-    if (Crowd().MemberCount() != memberCount || Distance() < 1)
-        throw std::runtime_error("the crowd does not run");
+    if ((campaignLevel.empty() && Crowd().MemberCount() != memberCount) || Distance() < 1)
+        throw std::runtime_error(
+            fmt::format("the crowd does not run: {} members at {}", Crowd().MemberCount(), Distance()));
 }
 
 Cost CrowdRun::Step() {
@@ -84,6 +92,14 @@ void CrowdRun::RunTo(float z) {
             throw std::runtime_error("the crowd has stopped");
         Step();
     }
+}
+
+void CrowdRun::SetMemberCount(int count) {
+    const int change = count - Crowd().MemberCount();
+    if (change > 0)
+        Crowd().AddCharactersCountFromGate(change, 1, /*shouldShowEffect=*/false);
+    else
+        Crowd().RemoveCharacters(-change, /*shouldShowEffect=*/false);
 }
 
 void CrowdRun::PutHatsOn() {

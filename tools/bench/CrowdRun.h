@@ -15,8 +15,8 @@ class CrowdRun {
 public:
     enum class Steering { Weave, Straight };
 
-    /// Returns once the crowd has formed and runs.
-    explicit CrowdRun(int memberCount, Steering steering = Steering::Weave);
+    /// Returns once the crowd has formed and runs: on the benchmark's own level, or on that level of the campaign.
+    explicit CrowdRun(int memberCount, Steering steering = Steering::Weave, std::string_view campaignLevel = {});
 
     /// Runs one frame, which draws nothing.
     Cost Step();
@@ -27,6 +27,8 @@ public:
     /// The crowd stops, as it does whenever the finger leaves the glass.
     void LiftFinger();
 
+    /// Adds members as a gate does, or takes the last ones away.
+    void SetMemberCount(int count);
     void PutHatsOn();
     /// Throws that many members into the air, as a bomb does.
     void BlowUp(int count);

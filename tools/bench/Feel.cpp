@@ -6,6 +6,7 @@ void Benchmarks::MeasureFeel() {
     MeasureSwipe();
     MeasureColours();
     MeasureMix();
+    MeasureInterfaceSounds();
 }
 
 }  // namespace throng

@@ -1,7 +1,9 @@
 #include "bench/Benchmarks.h"
 #include "bench/CrowdRun.h"
-#include "bench/Lab.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Lab.h"
+#include "engine/device/Device.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -110,36 +112,92 @@ std::string Hex(Color colour) {
     return colour.ToHex().substr(0, 7);
 }
 
-/// Compares a picture with one in which the bodies are hidden: the pixels that change are theirs.
-Sighting Look(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw) {
-    const Bitmap shown = draw();
-    for (const Ref<SkinnedMeshRenderer>& body : bodies)
-        body->SetEnabled(false);
-    const Bitmap hidden = draw();
-    for (const Ref<SkinnedMeshRenderer>& body : bodies)
-        body->SetEnabled(true);
-
+/// The pixels that the renderers cover, less two at every edge: those that change when they are hidden.
+template <class Renderer>
+Mask Covered(const std::vector<Ref<Renderer>>& renderers, const Bitmap& shown, const std::function<Bitmap()>& draw,
+             Bitmap* hidden = nullptr) {
+    for (const Ref<Renderer>& renderer : renderers)
+        renderer->SetEnabled(false);
+    const Bitmap without = draw();
+    for (const Ref<Renderer>& renderer : renderers)
+        renderer->SetEnabled(true);
     Mask covered(shown.Pixels.size() / 4);
     for (std::size_t pixel = 0; pixel < covered.size(); ++pixel) {
         int difference = 0;
         for (std::size_t channel = 0; channel < 3; ++channel)
-            difference += std::abs(shown.Pixels[4 * pixel + channel] - hidden.Pixels[4 * pixel + channel]);
+            difference += std::abs(shown.Pixels[4 * pixel + channel] - without.Pixels[4 * pixel + channel]);
         covered[pixel] = difference > 3;
     }
-    covered = Eroded(covered, shown.Size, EdgePixels);
+    if (hidden)
+        *hidden = without;
+    return Eroded(covered, shown.Size, EdgePixels);
+}
+
+/// The colour's distance from that of the tenth of the pixels nearest to it.
+double TenthContrast(Color colour, const Bitmap& picture, const Mask& mask) {
+    std::vector<double> contrasts;
+    for (int y = 0; y < picture.Size.y; ++y) {
+        for (int x = 0; x < picture.Size.x; ++x) {
+            if (mask[y * picture.Size.x + x])
+                contrasts.push_back(DeltaE(colour, picture.At(x, y)));
+        }
+    }
+    if (contrasts.empty())
+        throw std::runtime_error("nothing to compare with is in sight");
+    const auto tenth = contrasts.begin() + std::ssize(contrasts) / 10;
+    std::ranges::nth_element(contrasts, tenth);
+    return *tenth;
+}
+
+/// Compares a picture with one in which the bodies are hidden: the pixels that change are theirs.
+Sighting Look(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw) {
+    const Bitmap shown = draw();
+    Bitmap hidden;
+    const Mask covered = Covered(bodies, shown, draw, &hidden);
     const std::optional<Color> body = MeanOf(shown, covered);
     if (!body)
         throw std::runtime_error("no figure is in sight");
-    std::vector<double> contrasts;
+    return {*body, *MeanOf(hidden, covered), TenthContrast(*body, hidden, covered)};
+}
+
+/// The road's rails: the edges of every stretch of road.
+std::vector<Ref<MeshRenderer>> Rails() {
+    std::vector<Ref<MeshRenderer>> rails;
+    for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+        if (renderer->Object().Name() == "Edge")
+            rails.push_back(renderer);
+    }
+    return rails;
+}
+
+/// The bodies against the rail that they run along: the rail's pixels beside them, within a crowd's breadth.
+Sighting LookAtRail(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw) {
+    const Bitmap shown = draw();
+    const Mask covered = Covered(bodies, shown, draw);
+    const std::optional<Color> body = MeanOf(shown, covered);
+    if (!body)
+        throw std::runtime_error("no figure is in sight");
+    Vector2Int low = shown.Size;
+    Vector2Int high{0, 0};
     for (int y = 0; y < shown.Size.y; ++y) {
         for (int x = 0; x < shown.Size.x; ++x) {
             if (covered[y * shown.Size.x + x])
-                contrasts.push_back(DeltaE(*body, hidden.At(x, y)));
+                std::tie(low, high) = std::pair(glm::min(low, Vector2Int(x, y)), glm::max(high, Vector2Int(x, y)));
         }
     }
-    const auto tenth = contrasts.begin() + std::ssize(contrasts) / 10;
-    std::ranges::nth_element(contrasts, tenth);
-    return {*body, *MeanOf(hidden, covered), *tenth};
+    const Vector2Int margin = (high - low) / 2;
+    Mask rail = Covered(Rails(), shown, draw);
+    for (int y = 0; y < shown.Size.y; ++y) {
+        for (int x = 0; x < shown.Size.x; ++x) {
+            const bool isNear =
+                x >= low.x - margin.x && x <= high.x + margin.x && y >= low.y - margin.y && y <= high.y + margin.y;
+            rail[y * shown.Size.x + x] = rail[y * shown.Size.x + x] && isNear && !covered[y * shown.Size.x + x];
+        }
+    }
+    const std::optional<Color> behind = MeanOf(shown, rail);
+    if (!behind)
+        throw std::runtime_error("no rail is in sight beside the crowd");
+    return {*body, *behind, TenthContrast(*body, shown, rail)};
 }
 
 std::vector<std::string> FirstLevelOfEachLocation() {
@@ -152,8 +210,8 @@ std::vector<std::string> FirstLevelOfEachLocation() {
     return names;
 }
 
-/// Starts the level with a crowd of the tutorial's size, under a finger that holds still, and returns its members.
-std::vector<Ref<RunningCharacter>> RunCrowdOn(Session& session, std::string_view levelName) {
+/// Starts the level with a crowd of the tutorial's size, under a finger that holds still.
+void RunCrowdOn(Session& session, std::string_view levelName) {
     WaitForMenu(session);
     const auto [location, level] = LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName);
     LevelsManager::Instance()->CreateLevel({.LocationInfo = location, .LevelInfo = level});
@@ -170,7 +228,36 @@ std::vector<Ref<RunningCharacter>> RunCrowdOn(Session& session, std::string_view
         if (sprite->Object().Name() == "Divider")
             sprite->SetEnabled(false);
     }
-    return crowd.CurrentCharacters();
+}
+
+/// The least contrast of many sightings, and how many were faint.
+struct Least {
+    double Contrast = std::numeric_limits<double>::max();
+    std::string Name;
+    int Sightings = 0;
+    int Faint = 0;
+
+    void Note(double contrast, std::string name) {
+        ++Sightings;
+        Faint += contrast < LeastContrast;
+        if (contrast < Contrast)
+            std::tie(Contrast, Name) = std::pair(contrast, std::move(name));
+    }
+    std::string Detail() const {
+        return fmt::format("CIE76, the least, {}; {} of {} below {}", Name, Faint, Sightings, LeastContrast);
+    }
+};
+
+/// The finger slides to the right, and the crowd runs along the rail.
+void SteerToRail(Session& session) {
+    constexpr int Frames = 30;
+    constexpr float Share = 0.45f;
+    const Vector2 home = Thumb::Home();
+    for (int frame = 1; frame <= Frames; ++frame) {
+        session.Move(home + Vector2(Share * CurrentDevice().Screen().Size.x * frame / Frames, 0));
+        session.Step();
+    }
+    session.Step(FormingFrames);
 }
 
 }  // namespace
@@ -224,28 +311,29 @@ void Benchmarks::MeasureColours() {
 
     // Each colour's crowd on the road of each location, in its light.
     double worstInRun = 0;
-    double leastContrast = std::numeric_limits<double>::max();
-    std::string leastName;
-    int pairs = 0;
-    int faint = 0;
+    Least onRoad;
+    Least atRail;
     for (const std::string& levelName : firstLevels) {
         Session session({});
-        const std::vector<Ref<RunningCharacter>> crowd = RunCrowdOn(session, levelName);
+        RunCrowdOn(session, levelName);
         const std::string& locationName =
             LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName).Location->LocationName;
-        std::vector<Ref<SceneObject>> members;
-        for (const Ref<RunningCharacter>& member : crowd)
-            members.push_back(&member->Object());
-        for (const Paint& paint : paints) {
-            for (const Ref<RunningCharacter>& member : crowd)
+        // Paints the whole crowd, as it is now, and looks at it in that way.
+        const auto paintAndLook = [&](const Paint& paint, const auto& look, std::string_view shot) {
+            std::vector<Ref<SceneObject>> members;
+            for (const Ref<RunningCharacter>& member :
+                 LevelMultiplicatorCrowdController::Current()->CurrentCharacters()) {
                 member->SetCharacterColorType(paint.Type);
+                members.push_back(&member->Object());
+            }
             session.Step();
-            const Sighting sighting = Look(BodiesOf(members), draw);
+            const Sighting sighting = look(BodiesOf(members), draw);
             Draw();
-            Shoot(fmt::format("run-{}-{}", levelName, paint.Name));
-            const double contrast = sighting.Contrast;
-            ++pairs;
-            faint += contrast < LeastContrast;
+            Shoot(fmt::format("{}-{}-{}", shot, levelName, paint.Name));
+            return sighting;
+        };
+        for (const Paint& paint : paints) {
+            const Sighting sighting = paintAndLook(paint, Look, "run");
             std::string fromCard;
             if (paint.Card) {
                 const double difference = DeltaE(*paint.Card, sighting.Body);
@@ -253,15 +341,24 @@ void Benchmarks::MeasureColours() {
                 fromCard = fmt::format("from the card {:4.1f}", difference);
             }
             fmt::print("  {:<14} {:<10} in the run {} on {}  contrast {:5.1f}  {}\n", locationName, paint.Name,
-                       Hex(sighting.Body), Hex(sighting.Behind), contrast, fromCard);
-            if (contrast < leastContrast)
-                std::tie(leastContrast, leastName) =
-                    std::pair(contrast, fmt::format("{} in {}", paint.Name, locationName));
+                       Hex(sighting.Body), Hex(sighting.Behind), sighting.Contrast, fromCard);
+            onRoad.Note(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
+        }
+
+        // On the way, the crowd may run through a gate, and its newcomers are painted too.
+        SteerToRail(session);
+        for (const Paint& paint : paints) {
+            if (!paint.Card)
+                continue;
+            const Sighting sighting = paintAndLook(paint, LookAtRail, "rail");
+            fmt::print("  {:<14} {:<10} at the rail {} on {}  contrast {:5.1f}\n", locationName, paint.Name,
+                       Hex(sighting.Body), Hex(sighting.Behind), sighting.Contrast);
+            atRail.Note(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
         }
     }
     Record("run_colour_delta_e", worstInRun, "CIE76, the same colours on the road of every location");
-    Record("road_contrast", leastContrast,
-           fmt::format("CIE76, the least, {}; {} of {} below {}", leastName, faint, pairs, LeastContrast));
+    Record("road_contrast", onRoad.Contrast, onRoad.Detail());
+    Record("rail_contrast", atRail.Contrast, atRail.Detail());
 }
 
 }  // namespace throng

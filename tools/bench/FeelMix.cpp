@@ -1,6 +1,11 @@
 #include "bench/Benchmarks.h"
+#include "bench/CrowdRun.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Engine.h"
+#include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/MusicAudioSystem.h"
 #include "framework/audio/SfxAudioSystem.h"
 #include "framework/levels/CommonLevelsManager.h"
@@ -9,10 +14,13 @@
 #include "playtest/player/Playthrough.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <regex>
+#include <set>
 
 namespace throng {
 
@@ -29,6 +37,14 @@ enum class Channels { Both, MusicAlone, EffectsAlone };
 
 /// Interleaved 16-bit stereo.
 using Take = std::vector<std::int16_t>;
+
+/// The folders whose data plays the interface's sounds: its kit, screens, shops, popups and what they pay out.
+constexpr std::array InterfaceFolders{"UI/", "Screens/", "Shop/", "Retention/", "Economy/", "Configs/", "Prefabs/"};
+/// A click is heard as loud as the stretch of it that the ear takes in at once.
+constexpr double ClickSeconds = 0.4;
+/// The loudest that any interface sound may be, alone over its loudest ClickSeconds: a decibel above the music alone
+/// (-17), as a level's effects sit with it, so that a click is heard on the music and never over it.
+constexpr double LoudestClick = -16;
 
 double Decibels(double amplitude) {
     return 20 * std::log10(std::max(amplitude, 1e-6) / FullScale);
@@ -96,7 +112,72 @@ Take RecordLevel(Channels channels) {
     return {recording.begin(), recording.end()};
 }
 
+/// Of the loudest stretch of that length.
+double LoudestRmsDecibels(std::span<const std::int16_t> samples, double seconds) {
+    const auto length = std::min(static_cast<std::size_t>(2 * seconds * AudioOutput::RecordingRate), samples.size());
+    const auto power = [samples](std::size_t i) { return static_cast<double>(samples[i]) * samples[i]; };
+    double sum = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        sum += power(i);
+    double loudest = sum;
+    for (std::size_t i = length; i < samples.size(); ++i) {
+        sum += power(i) - power(i - length);
+        loudest = std::max(loudest, sum);
+    }
+    return Decibels(std::sqrt(std::max(loudest, 0.0) / static_cast<double>(std::max<std::size_t>(length, 1))));
+}
+
+/// Every sound unit that the interface's data names.
+std::set<std::string> InterfaceSounds() {
+    const std::regex unit(R"(\bAudio/[A-Za-z0-9]+\b)");
+    std::set<std::string> names;
+    for (const std::string& name : Assets().Names()) {
+        if (std::ranges::none_of(InterfaceFolders, [&](std::string_view folder) { return name.starts_with(folder); }))
+            continue;
+        const std::optional<std::string> text = ReadFile(Assets().FileOf(name).value_or(""));
+        for (auto match = std::sregex_iterator(text->begin(), text->end(), unit); match != std::sregex_iterator();
+             ++match) {
+            if (Assets().TryLoad<AudioSystemUnit>(match->str()))
+                names.insert(match->str());
+        }
+    }
+    return names;
+}
+
 }  // namespace
+
+void Benchmarks::MeasureInterfaceSounds() {
+    Session session({});
+    WaitForMenu(session);
+    MusicAudioSystem::Instance()->SwitchAudioAvailability();
+    session.Step();
+    if (!EngineState<AudioOutput>().OpenRecorder())
+        throw std::runtime_error("OpenAL cannot mix into memory");
+    double loudest = -std::numeric_limits<double>::infinity();
+    std::string loudestName;
+    std::vector<std::string> tooLoud;
+    const auto hear = [&](const std::string& name, const std::function<void()>& play) {
+        const std::size_t start = EngineState<AudioOutput>().Recording().size();
+        play();
+        session.Wait(1.5f);
+        const double level = LoudestRmsDecibels(EngineState<AudioOutput>().Recording().subspan(start), ClickSeconds);
+        fmt::print("  {:<22} {:6.1f} dBFS\n", name, level);
+        if (level > LoudestClick)
+            tooLoud.push_back(name);
+        if (level > loudest)
+            std::tie(loudest, loudestName) = std::pair(level, name);
+    };
+    for (const std::string& name : InterfaceSounds())
+        hear(name, [&] { SfxAudioSystem::Instance()->Play(Assets().Load<AudioSystemUnit>(name)); });
+    // As a player hears them: the settings' gear, opening and closing its drawer.
+    hear("gear opening", [&] { session.Tap("Gear"); });
+    hear("gear closing", [&] { session.Tap("Gear"); });
+    Record("click_rms_dbfs", loudest,
+           fmt::format("the loudest {} s of each interface sound alone, at most {}: {}", ClickSeconds, LoudestClick,
+                       loudestName));
+    if (!tooLoud.empty())
+        Log::Error("louder than the mix allows: {}", fmt::join(tooLoud, ", "));
+}
 
 void Benchmarks::MeasureMix() {
     const Take mix = RecordLevel(Channels::Both);

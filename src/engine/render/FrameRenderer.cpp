@@ -63,6 +63,22 @@ public:
         _painter.BeginFrame();
         if (_aim == DrawingAim::Speed)
             _rehearsal.Continue(_painter);
+        Paint(pixelSize, isMultisampled);
+    }
+
+    void DrawPlainly() {
+        if (_passCount == 0)
+            return;
+        _frame.Bind();
+        _painter.BeginFrame(/*isPlain=*/true);
+        Paint(_frame.Size(), false);
+    }
+
+    const RenderTarget& Frame() const { return _frame; }
+    const FrameStatistics& Statistics() const { return _painter.Statistics(); }
+
+private:
+    void Paint(Vector2Int pixelSize, bool isMultisampled) {
         if (!_passes.front().Eye || _passes.front().Eye->Clear() == CameraClear::Depth)
             Painter::ClearColor(Color::Black());
         for (std::size_t i = 0; i < _passCount; ++i) {
@@ -79,10 +95,6 @@ public:
             _multisampled.CopyTo(_frame.Framebuffer());
     }
 
-    const RenderTarget& Frame() const { return _frame; }
-    const FrameStatistics& Statistics() const { return _painter.Statistics(); }
-
-private:
     void CollectPasses(Vector2Int pixelSize) {
         const std::span<const Ref<Camera>> cameras = EngineState<RenderWorld>().Cameras();
         _passCount = cameras.size() + 1;
@@ -108,7 +120,7 @@ private:
 
     DrawingAim _aim;
     bool _isSoftware = IsSoftwareDriver();
-    Painter _painter{/*flushesEarly=*/_isSoftware};
+    Painter _painter;
     ShaderRehearsal _rehearsal;
     RenderTarget _multisampled;
     RenderTarget _frame;
@@ -132,6 +144,10 @@ int FrameRenderer::UsefulSideContexts() {
 
 void FrameRenderer::Draw(Vector2Int pixelSize) {
     _implementation->Draw(glm::max(pixelSize, 1));
+}
+
+void FrameRenderer::DrawPlainly() {
+    _implementation->DrawPlainly();
 }
 
 void FrameRenderer::Present(Vector2Int windowSize, Vector2Int origin, Color surround) {

@@ -32,6 +32,10 @@ public:
 
     /// Draws a frame of that many pixels into a buffer of its own.
     void Draw(Vector2Int pixelSize);
+    /// Draws the last frame's draw list again in place of it, as plainly as a driver can: each batch of meshes in one
+    /// instanced draw with no light, gloss or fog, and the overlay flat. It is a reference for timing a frame, not a
+    /// look: the gap to it is what the shading and the gathering cost. Before the first frame it draws nothing.
+    void DrawPlainly();
     /// Copies the last frame into the window, with its bottom left corner at `origin`, and fills the rest.
     void Present(Vector2Int windowSize, Vector2Int origin, Color surround = Color::Black());
     /// The last frame; save it with SavePng.

@@ -98,8 +98,11 @@ void SteeredCrowd::UnRecruitCharacter(RunningCharacter& character, bool shouldCh
     character.OnCharacterKilled -= Bind(this, &SteeredCrowd::OnCharacterKilled);
     CrowdBase::UnRecruitCharacter(character, shouldChangeTeam);
     std::erase(_currentCharacters, Ref<RunningCharacter>(character));
-    if (_currentCharacters.empty())
+    if (_currentCharacters.empty()) {
+        // The level ends with the last member: what the last go took is shown now, or never.
+        _lossFeedback.Show(*_crowdCounter);
         OnCrowdEmptiedInvoke();
+    }
     RecalculateCrowdCapacity();
     if (shouldChangeTeam)
         character.SetCharacterTeam(CharacterTeam::None);

@@ -10,6 +10,7 @@ namespace throng {
 
 void CrowdCounter::Describe(Fields& fields) {
     Component::Describe(fields);
+    fields("sign", _sign);
     fields("textCount", _textCount);
     fields("countPattern", _countPattern);
     fields("crowdRecruitCountElement", _crowdRecruitCountElement);
@@ -23,8 +24,17 @@ void CrowdCounter::Initialize() {
     _startScale = Object().LocalScale();
 }
 
+void CrowdCounter::Show() {
+    Object().SetActive(true);
+    _sign->SetActive(true);
+}
+
+void CrowdCounter::Hide() {
+    _sign->SetActive(false);
+}
+
 void CrowdCounter::Dispose() {
-    Hide();
+    Object().SetActive(false);
     for (const Ref<CrowdRecruitCountElement>& element : std::exchange(_currentElements, {})) {
         element->OnComplete -= Bind(this, &CrowdCounter::OnElementComplete);
         element->Dispose();

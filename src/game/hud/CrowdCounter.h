@@ -19,8 +19,9 @@ public:
 
     void Initialize() override;
     void Dispose() override;
-    void Show() { Object().SetActive(true); }
-    void Hide() { Object().SetActive(false); }
+    void Show();
+    /// Hides the count; the changes that are rising go on to the end, so a crowd's last loss is seen too.
+    void Hide();
 
     void SetCount(int count);
     /// While the crowd unites, the counter has one size whatever the count.
@@ -31,6 +32,7 @@ public:
 private:
     void OnElementComplete(CrowdRecruitCountElement& element);
 
+    Ref<SceneObject> _sign;  ///< The count and its bubble.
     Ref<TextUniversal> _textCount;
     std::string _countPattern = "{0}";
     Ref<CrowdRecruitCountElement> _crowdRecruitCountElement;  ///< A template.

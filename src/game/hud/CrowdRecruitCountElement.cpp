@@ -1,10 +1,13 @@
 #include "game/hud/CrowdRecruitCountElement.h"
 
 #include "engine/base/Text.h"
+#include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/texts/TextUniversal.h"
+#include "game/hud/ReadableLabel.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace throng {
 
@@ -24,10 +27,13 @@ void CrowdRecruitCountElement::Initialize() {
     if (!_restPosition)
         _restPosition = _root->LocalPosition();
     _root->SetLocalPosition(*_restPosition);
+    _isGivingWay = false;
+    _isShown = false;
     SetAlpha(1);
 }
 
 void CrowdRecruitCountElement::Show(int count) {
+    _isShown = true;
     _textCount->SetText(FormatText(count < 1 ? _countTextNegativePattern : _countTextPositivePattern, std::abs(count)));
     _moveTween = Tweens::LocalMoveY(_root, _root->LocalPosition().y + _heightAnimation, _durationAnimation)
                      .SetEase(_moveHeightCurve)
@@ -41,9 +47,24 @@ void CrowdRecruitCountElement::Dispose() {
     _transparencyTween.Kill();
 }
 
+void CrowdRecruitCountElement::LateUpdate() {
+    if (!_isShown)
+        return;
+    if (!_worldText)
+        _worldText = _textCount->Object().GetComponent<WorldText>();
+    const bool isGivingWay = _worldText && ReadableLabel::Covers(ReadableLabel::ScreenRectOf(*_worldText));
+    if (std::exchange(_isGivingWay, isGivingWay) != isGivingWay)
+        ApplyAlpha();
+}
+
 void CrowdRecruitCountElement::SetAlpha(float alpha) {
+    _alpha = alpha;
+    ApplyAlpha();
+}
+
+void CrowdRecruitCountElement::ApplyAlpha() {
     Color color = _textCount->GetColor();
-    color.a = alpha;
+    color.a = _isGivingWay ? 0 : _alpha;
     _textCount->SetColor(color);
 }
 

@@ -12,8 +12,10 @@
 namespace throng {
 
 class TextUniversal;
+class WorldText;
 
-/// A gain or loss of members that rises from the crowd's counter and fades.
+/// A gain or loss of members that rises from the crowd's counter and fades. It is not drawn where it would cover a
+/// readable label, such as the number of a gate ahead.
 class CrowdRecruitCountElement : public Component, public IFullInititable {
 public:
     Event<CrowdRecruitCountElement&> OnComplete;
@@ -25,11 +27,16 @@ public:
     void Hide() { OnComplete.Raise(*this); }
     void Dispose() override;
 
+protected:
+    void LateUpdate() override;
+
 private:
     void SetAlpha(float alpha);
+    void ApplyAlpha();
 
     Ref<SceneObject> _root;  ///< The child that rises.
     Ref<TextUniversal> _textCount;
+    Ref<WorldText> _worldText;  ///< The text's, which gives way on the screen.
     std::string _countTextPositivePattern = "+ {0}";
     std::string _countTextNegativePattern = "- {0}";
     float _heightAnimation = 1;
@@ -38,6 +45,9 @@ private:
     Curve _fadeCurve = Curve::Linear();
 
     std::optional<Vector3> _restPosition;  ///< Each use from the pool starts here again.
+    float _alpha = 1;
+    bool _isShown = false;  ///< The pool's template is never shown.
+    bool _isGivingWay = false;
     Tween _moveTween;
     Tween _transparencyTween;
 };

@@ -7,13 +7,14 @@
 #include "game/hud/LevelInfoUiController.h"
 #include "game/hud/LevelProgressUiController.h"
 #include "game/hud/MovingTutorialUiController.h"
+#include "game/hud/ReadableLabel.h"
 
 namespace throng {
 
 void RegisterHudTypes(TypeRegistry& types) {
     types.Add<CrowdCounter, CrowdRecruitCountElement, LevelProgressUiController, LevelInfoUiController,
               GameInfoTextUiController, MovingTutorialUiController>();
-    types.Add<ColorSwitchUiComponent>();
+    types.Add<ColorSwitchUiComponent, ReadableLabel>();
 }
 
 }  // namespace throng

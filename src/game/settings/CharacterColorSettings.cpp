@@ -1,5 +1,6 @@
 #include "game/settings/CharacterColorSettings.h"
 
+#include "engine/base/Lab.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/core/collections/ListUtills.h"
 #include "framework/startup/GameManager.h"
@@ -29,6 +30,7 @@ void CharacterColorSettings::Describe(Fields& fields) {
     fields("storageColors", _storageColors);
     fields("bossColors", _bossColors);
     fields("enemyColors", _enemyColors);
+    fields("bossLeastDifference", _bossLeastDifference);
 }
 
 void CharacterColorSettings::Initialize() {
@@ -42,6 +44,19 @@ void CharacterColorSettings::Initialize() {
 const CharacterColorInfo& CharacterColorSettings::ColorByType(CharacterColorType type) const {
     const auto found = std::ranges::find(_colorInfos, type, &CharacterColorInfo::Type);
     return found == _colorInfos.end() ? _noColor : *found;
+}
+
+std::optional<CharacterColorType> CharacterColorSettings::BossColorAgainst(CharacterColorType crowd) const {
+    if (_bossColors.empty())
+        return std::nullopt;
+    const Color crowdColor = ColorByType(crowd).Color;
+    const auto difference = [&](CharacterColorType boss) { return DeltaE(ColorByType(boss).Color, crowdColor); };
+    std::vector<CharacterColorType> distinct;
+    std::ranges::copy_if(_bossColors, std::back_inserter(distinct),
+                         [&](CharacterColorType boss) { return difference(boss) >= _bossLeastDifference; });
+    if (distinct.empty())
+        return std::ranges::max(_bossColors, {}, difference);
+    return ListUtills::GetRandomElement(distinct);
 }
 
 CharacterColorType CharacterColorSettings::RandomStorageColor() const {

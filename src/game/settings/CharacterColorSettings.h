@@ -3,6 +3,7 @@
 #include "engine/scene/Asset.h"
 #include "game/settings/CharacterColorInfo.h"
 
+#include <optional>
 #include <vector>
 
 namespace throng {
@@ -23,6 +24,9 @@ public:
     /// One of the player's colours, other than the crowd's present one.
     CharacterColorType RandomStorageColor() const;
     const std::vector<CharacterColorType>& BossColors() const { return _bossColors; }
+    /// A boss colour that a fight against that crowd can tell apart from it: one at random of those that differ from
+    /// it by bossLeastDifference or more, or else the one that differs most. None if no colour is the boss's.
+    std::optional<CharacterColorType> BossColorAgainst(CharacterColorType crowd) const;
     const std::vector<CharacterColorType>& EnemyColors() const { return _enemyColors; }
 
 private:
@@ -30,6 +34,8 @@ private:
     std::vector<CharacterColorType> _storageColors;
     std::vector<CharacterColorType> _bossColors;
     std::vector<CharacterColorType> _enemyColors;
+    /// CIE76; an orange boss against the sunset crowd, 9 apart, was hard to tell from it.
+    double _bossLeastDifference = 30;
     CharacterColorInfo _noColor;
 };
 

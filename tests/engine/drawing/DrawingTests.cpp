@@ -66,6 +66,10 @@ protected:
         _renderer.Draw(FrameSize);
         Frame = _renderer.ReadPixels();
     }
+    void DrawPlainly() {
+        _renderer.DrawPlainly();
+        Frame = _renderer.ReadPixels();
+    }
 
     Color OnScreen(Vector2 logical) {
         const Vector2Int pixel(logical / TestDevice().Screen().Size * Vector2(FrameSize));
@@ -155,6 +159,26 @@ TEST_F(DrawingTest, FogFadesWithDepth) {
         Draw();
         EXPECT_THAT(At({0, 0, 10}), Shows(Lerp(Red, fog.Tint, share)));
     }
+}
+
+TEST_F(DrawingTest, APlainFrameKeepsTheDrawsAndDropsTheLightAndTheFog) {
+    DrawPlainly();
+    EXPECT_EQ(Statistics().DrawCalls, 0) << "with no frame before it";
+    AddBox({0, 0, 10.5f}, Red)->OwnMaterial().Style.Lighting = Shading::Toy;
+    AddBox({1.5f, 0, 5}, Green.WithAlpha(0.5f))->OwnMaterial().Style.Blend = Blending::Transparent;
+    Spawn("Models/Figure")->SetPosition({-1.5f, -1, 6});
+    OnScreenOverlay([](OverlayList& list) { AddRect(list, {{0, 0}, {20, 20}}, Green); });
+    CurrentEnvironment().Fog = {.IsOn = true, .Start = 5, .End = 25};
+    Draw();
+    const FrameStatistics frame = Statistics();
+    ASSERT_THAT(At({0, 0, 10}), testing::Not(Shows(Red)));
+
+    DrawPlainly();
+    EXPECT_EQ(Statistics().DrawCalls, frame.DrawCalls);
+    EXPECT_EQ(Statistics().Triangles, frame.Triangles);
+    EXPECT_THAT(At({0, 0, 10}), Shows(Red));
+    EXPECT_THAT(At({0, 3, 6}), Shows(Blue));
+    EXPECT_THAT(OnScreen({10, 10}), Shows(Green));
 }
 
 TEST_F(DrawingTest, AFigureFollowsItsBones) {

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationClip.h"
+#include "engine/base/Lab.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -141,6 +142,19 @@ TEST_F(Looks, EveryColourHasItsMaterialAndEffects) {
                                 color.GateSpawnParticle && color.StepParticle && color.JoinParticle &&
                                 color.HitParticles.size() == 2 && color.GetHitParticles.size() == 2;
         EXPECT_EQ(isComplete, type != CharacterColorType::Storage) << entry.Name;
+    }
+}
+
+TEST_F(Looks, TheBossStandsApartFromEveryCrowdItFights) {
+    const CharacterColorSettings& colours = CharacterColorSettings::Current();
+    for (const Ref<RewardSO>& reward : ColorSkinResourceHandler::Instance().AvailableSkins()) {
+        const CharacterColorType crowd = LookOf<ColorSkinInfo>(reward.As<ISkinReward>())->CharacterColorType;
+        // The boss's colour is drawn at random.
+        for (int draw = 0; draw < 20; ++draw) {
+            const CharacterColorType boss = colours.BossColorAgainst(crowd).value();
+            EXPECT_GE(DeltaE(colours.ColorByType(boss).Color, colours.ColorByType(crowd).Color), 30)
+                << EnumName(boss) << " against " << reward->Name();
+        }
     }
 }
 

@@ -1,7 +1,12 @@
 #include "TrackTest.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Objects.h"
 #include "framework/ui/texts/TextUniversal.h"
 #include "game/hud/CrowdRecruitCountElement.h"
+#include "game/hud/ReadableLabel.h"
+#include "support/TestFolders.h"
 
+#include <filesystem>
 #include <set>
 
 namespace throng {
@@ -87,6 +92,66 @@ const std::vector<Hazard> AllHazards{
 
 INSTANTIATE_TEST_SUITE_P(Track, Hazards, testing::ValuesIn(AllHazards), testing::PrintToStringParamName());
 
+/// The numbers that rise over the player's crowd, each once, as it reads when it appears, and only if it can be seen.
+class RisingNumbers {
+public:
+    void Look() {
+        std::set<CrowdRecruitCountElement*> now;
+        for (const Ref<CrowdRecruitCountElement>& element : LevelMultiplicatorCrowdController::Current()
+                                                                ->Object()
+                                                                .Find("Counter")
+                                                                ->GetComponentsInChildren<CrowdRecruitCountElement>()) {
+            if (now.insert(element.Get()).second && !_showing.contains(element.Get()) && element->Object().IsActive())
+                Shown.push_back(element->Object().GetComponentInChildren<TextUniversal>()->GetText());
+        }
+        _showing = std::move(now);
+    }
+    /// What the red numbers add up to.
+    int Losses() const {
+        int sum = 0;
+        for (const std::string& text : Shown) {
+            if (const auto minus = text.find(">-"); minus != std::string::npos)
+                sum += std::stoi(text.substr(minus + 2));
+        }
+        return sum;
+    }
+
+    std::vector<std::string> Shown;
+
+private:
+    std::set<CrowdRecruitCountElement*> _showing;
+};
+
+/// A player who sees the counter fall sees why soon after, however the members went: in a trickle, all at once, or
+/// the whole crowd at the end of the level.
+TEST_P(Hazards, ShowEveryLossAsItsNumberSoon) {
+    constexpr int Members = 20;
+    constexpr float Soon = 1.1f;
+    BootPiece(GetParam().Piece, GetParam().Keys);
+    SetOff(Members);
+    RisingNumbers numbers;
+    // Of each frame: the members lost by then, and what the numbers had told by then.
+    std::vector<std::pair<int, int>> frames;
+    const auto look = [&] {
+        numbers.Look();
+        frames.emplace_back(Members - Crowd().MemberCount(), numbers.Losses());
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        look();
+        return Crowd().MemberCount() == 0 || CrowdCenter().z >= PieceZ + 14;
+    }));
+    (void)RunUntil([&] { return look(), false; }, 1);
+    const int lost = frames.back().first;
+    ASSERT_GT(lost, 0);
+    EXPECT_EQ(frames.back().second, lost) << testing::PrintToString(numbers.Shown);
+    const auto soon = static_cast<std::size_t>(Soon / FrameSeconds);
+    for (std::size_t frame = 0; frame + soon < frames.size(); ++frame) {
+        ASSERT_GE(frames[frame + soon].second, frames[frame].first)
+            << "lost by " << frame * FrameSeconds << " s, but shown " << Soon
+            << " s later: " << testing::PrintToString(numbers.Shown);
+    }
+}
+
 using Losses = TrackTest;
 
 TEST_F(Losses, WhatATrapTakesRisesAsOneNumberAndAGatesLossAsItsOwnAlone) {
@@ -112,6 +177,43 @@ TEST_F(Losses, WhatATrapTakesRisesAsOneNumberAndAGatesLossAsItsOwnAlone) {
     ASSERT_GT(takenBySpikes, 1);
     EXPECT_THAT(
         shown, testing::ElementsAre(testing::HasSubstr(fmt::format("-{}<", takenBySpikes)), testing::HasSubstr("-3<")));
+}
+
+TEST_F(Losses, ANumberNeverCoversTheLabelOfAGateAhead) {
+    constexpr float GateZ = PieceZ + 14;
+    BootPiece("PunchingGlove", "components: {BoxingGlove: {punchDuration: 5, delayBetweenPunches: 0.5}}",
+              fmt::format("- {{template: Track/GateRow, position: [0, 0, {}], "
+                          "set: {{Left/Gate: {{count: 2, isMultiply: true}}, Right/Gate: {{count: 20}}}}}}",
+                          GateZ));
+    SetOff(40);
+    std::vector<Ref<WorldText>> labels;
+    for (const Ref<WorldText>& text : FindComponents<WorldText>()) {
+        if (text->Object().Name() == "Number")
+            labels.push_back(text);
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    int framesWithANumber = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const Ref<WorldText>& number : LevelMultiplicatorCrowdController::Current()
+                                                ->Object()
+                                                .Find("Counter")
+                                                ->GetComponentsInChildren<WorldText>()) {
+            if (!number->Object().IsActive() || number->Alpha() <= 0 || number->Object().Name() != "Amount" ||
+                number->Text().empty())
+                continue;
+            ++framesWithANumber;
+            for (const Ref<WorldText>& label : labels) {
+                // A gate that has been passed goes.
+                if (!label->Object().IsActive())
+                    continue;
+                EXPECT_FALSE(ReadableLabel::ScreenRectOf(*number).Overlaps(ReadableLabel::ScreenRectOf(*label)))
+                    << number->Text() << " over " << label->Text() << " with the crowd " << GateZ - CrowdCenter().z
+                    << " m before the gate";
+            }
+        }
+        return CrowdCenter().z >= GateZ - 1 || Crowd().MemberCount() == 0;
+    }));
+    EXPECT_GT(framesWithANumber, 0);
 }
 
 /// A piece with a safe way through, straight ahead.
@@ -151,6 +253,25 @@ const std::vector<Passage> AllPassages{
 };
 
 INSTANTIATE_TEST_SUITE_P(Track, Passages, testing::ValuesIn(AllPassages), testing::PrintToStringParamName());
+
+/// Pieces that take nobody, or take as a piece of their kind that is tried does.
+const std::set<std::string, std::less<>> Harmless{
+    "Boost",     "Button",     "Coin",        "CoinCurve",   "CoinCurveLeft", "CoinLine", "CoinRow",    "DestroyButton",
+    "FightView", "FinishLine", "Gate",        "GateRow",     "Jump",          "Key",      "Recruits10", "Recruits3",
+    "Recruits5", "Road",       "Road100",     "Road20",      "Road200",       "Road50",   "Enemies10",  "Enemies20",
+    "Enemies35", "Enemies50",  "EnemyLine24", "EnemyLine48", "WideJumpPit"};
+
+TEST(Track, EveryPieceIsTriedAsAHazardOrAPassageOrKnownHarmless) {
+    for (const auto& file : std::filesystem::directory_iterator(ShippedAssetsFolder() / "Track")) {
+        if (file.path().extension() != ".prefab")
+            continue;
+        const std::string name = file.path().stem().string();
+        const bool isTried = std::ranges::find(AllHazards, name, &Hazard::Piece) != AllHazards.end() ||
+                             std::ranges::find(AllPassages, name, &Passage::Piece) != AllPassages.end() ||
+                             Harmless.contains(name);
+        EXPECT_TRUE(isTried) << name << " is a new piece: try it among the hazards or the passages";
+    }
+}
 
 }  // namespace
 

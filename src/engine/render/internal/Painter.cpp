@@ -15,9 +15,6 @@ constexpr int TexelsPerBone = std::tuple_size_v<PoseRows>;
 constexpr float WorldPictureSide = 256;
 /// A driver may settle on how to read a vertex array only after that has changed a few times.
 constexpr int RehearsedDraws = 6;
-/// About half of a frame's triangles: each flush costs the driver's threads a pass over the whole frame, so one flush
-/// lets them start early for little of that.
-constexpr int TrianglesPerFlush = 60'000;
 
 void Configure(GLuint sampler, GLint minify, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
@@ -122,7 +119,7 @@ Painter::FlatStream::FlatStream() {
     FeedAttribute(Attribute::Tint, 4, GL_UNSIGNED_BYTE, Stride, offsetof(FlatVertex, Tint));
 }
 
-Painter::Painter(bool flushesEarly) : _flushesEarly(flushesEarly) {
+Painter::Painter() {
     Configure(_tilingSampler, GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
     Configure(_clampingSampler, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
     Configure(_overlaySampler, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
@@ -132,9 +129,9 @@ Painter::Painter(bool flushesEarly) : _flushesEarly(flushesEarly) {
     _shaders.Use(ShaderFeatures::Flat);
 }
 
-void Painter::BeginFrame() {
+void Painter::BeginFrame(bool isPlain) {
+    _isPlain = isPlain;
     _statistics = {};
-    _flushedTriangles = 0;
     _seconds = Time::Now();
     _cache.Sweep();
     ResetState();
@@ -307,7 +304,10 @@ void Painter::DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog
 
 void Painter::DrawInstances(const DrawBatch& batch, ShaderFeatures fog) {
     const DrawState& state = *batch.State;
-    ApplyUniforms(_shaders.Use(FeaturesOf(state) | fog), state, _seconds);
+    using enum ShaderFeatures;
+    const ShaderFeatures features = FeaturesOf(state) | fog;
+    ApplyUniforms(_shaders.Use(_isPlain ? features & (Skinned | Textured | SoftDisc | Blended) : features), state,
+                  _seconds);
     BindTextures(state);
     const GpuMesh& mesh = _cache.MeshOf(*state.Shape, batch.Level);
     const auto indexCount = static_cast<int>(state.Shape->Levels()[batch.Level].SubMeshes[state.SubMesh].size());
@@ -318,23 +318,15 @@ void Painter::DrawMesh(const GpuMesh& mesh, int indexCount, std::size_t firstInd
     glBindVertexArray(_meshLayout);
     mesh.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    const int mostAtOnce = _flushesEarly ? 3 * TrianglesPerFlush / std::max(indexCount, 1) + 1 : count;
-    for (int done = 0; done < count; done += mostAtOnce) {
-        const int part = std::min(mostAtOnce, count - done);
-        FeedInstancesFrom(first + done);
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                                BufferOffset(firstIndex * sizeof(std::uint32_t)), part);
-        CountDraw(indexCount / 3 * part);
-    }
+    FeedInstancesFrom(first);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            count);
+    CountDraw(indexCount / 3 * count);
 }
 
 void Painter::CountDraw(int triangles) {
     ++_statistics.DrawCalls;
     _statistics.Triangles += triangles;
-    if (_flushesEarly && _statistics.Triangles - _flushedTriangles >= TrianglesPerFlush) {
-        _flushedTriangles = _statistics.Triangles;
-        glFlush();
-    }
 }
 
 void Painter::BindTextures(const DrawState& state) {
@@ -343,7 +335,7 @@ void Painter::BindTextures(const DrawState& state) {
         SelectPictureUnit(state);
         _cache.Bind(*picture, std::max(WorldPictureSide / std::max(picture->Size().x, picture->Size().y), 1.0f));
     }
-    if (state.Lightmap) {
+    if (state.Lightmap && !_isPlain) {
         SelectUnit(TextureUnit::Lightmap, _clampingSampler);
         _cache.Bind(*state.Lightmap, 1);
     }
@@ -363,7 +355,9 @@ void Painter::UseFont(const Font& font, ShaderFeatures features) {
 }
 
 const ShaderProgram& Painter::UseGlyphs(ShaderFeatures features) {
-    const ShaderProgram& program = _shaders.Use(ShaderFeatures::Flat | ShaderFeatures::Glyphs | features);
+    using enum ShaderFeatures;
+    const ShaderProgram& program =
+        _shaders.Use(_isPlain ? Flat | Textured | (features & Cutout) : Flat | Glyphs | features);
     SelectUnit(TextureUnit::Picture, _glyphSampler);
     return program;
 }

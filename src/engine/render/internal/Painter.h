@@ -25,11 +25,12 @@ struct PlainRehearsal {
 /// Issues the draws into whatever target is bound.
 class Painter {
 public:
-    /// A software driver fills no pixel before it is told to, and meanwhile its threads are idle. `flushesEarly` lets
-    /// them start while the next triangles are still being placed; it would only slow a graphics card.
-    explicit Painter(bool flushesEarly);
+    Painter();
 
-    void BeginFrame();
+    /// A plain frame draws each batch in one draw with the plainest shader that shows its picture: no light, gloss, fog
+    /// or lightmap, and texts as the squares of their glyphs. It is the reference that a frame's cost
+    /// is measured against, not a look for players.
+    void BeginFrame(bool isPlain = false);
     /// The state that every frame starts from, which a driver's shaders depend on.
     static void ResetState();
     const FrameStatistics& Statistics() const { return _statistics; }
@@ -75,7 +76,7 @@ private:
     void DrawShapes(const OverlayCommand& command);
     void DrawOverlayRenderers(std::span<const OverlayRenderer> renderers, const CameraView& view);
 
-    bool _flushesEarly;
+    bool _isPlain = false;
     ShaderLibrary _shaders;
     GpuCache _cache;
     GlBuffer _viewBuffer;
@@ -95,7 +96,6 @@ private:
     SceneBatcher _overlayBatcher;
     std::vector<FlatVertex> _sky;
     FrameStatistics _statistics;
-    int _flushedTriangles = 0;
     double _seconds = 0;  ///< The game's time, which scrolls pictures.
 };
 

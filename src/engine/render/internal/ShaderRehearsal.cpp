@@ -94,7 +94,7 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::span<const PlainR
     // What fails here is left to the frames, which report it.
     try {
         if (context.MakeCurrent()) {
-            Painter painter(/*flushesEarly=*/false);
+            Painter painter;
             const Blanks blanks;
             RenderTarget target;
             target.Reshape(Vector2Int(8), 0);

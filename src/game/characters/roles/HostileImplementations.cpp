@@ -65,10 +65,8 @@ void BossImplementation::StartLevel() {
     const Ref<RunningCharacter> member = FirstCrowdMember();
     if (!member)
         return;
-    std::vector<CharacterColorType> colors = CharacterColorSettings::Current().BossColors();
-    std::erase(colors, member->GetCharacterColorType());
-    if (!colors.empty())
-        Character()->SetCharacterColorType(ListUtills::GetRandomElement(colors));
+    if (const auto color = CharacterColorSettings::Current().BossColorAgainst(member->GetCharacterColorType()))
+        Character()->SetCharacterColorType(*color);
 }
 
 }  // namespace throng

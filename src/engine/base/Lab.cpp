@@ -1,4 +1,4 @@
-#include "bench/Lab.h"
+#include "engine/base/Lab.h"
 
 #include <cmath>
 
