@@ -201,7 +201,7 @@ TEST_F(SaveFilesTest, AnEntryInTheWayOfThePassIsSetAsideAndNothingIsWrittenThrou
                 fs::remove(saves / name);
                 make(saves / name, outside);
 
-                playing->Write(CoinsPass(3));
+                EXPECT_NO_THROW(playing->Write(CoinsPass(3)));
                 EXPECT_EQ(CoinsIn(SaveFiles(saves)), std::pair(std::optional(3), std::optional(3)));
                 EXPECT_EQ(ReadFile(outside), "not a save");
                 for (const char* file : {"Game", "Game.backup", "Wallet", "SavePass.manifest"})
