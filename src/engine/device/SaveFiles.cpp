@@ -29,6 +29,10 @@ std::string operator+(std::string_view name, std::string_view suffix) {
     return std::string(name).append(suffix);
 }
 
+std::string Join(std::string_view name, std::string_view suffix) {
+    return name + suffix;
+}
+
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
 }
@@ -311,19 +315,8 @@ void SaveFiles::Commit(Changes pass) {
     fs::create_directories(_folder, error);
     ThrowIfFailed(error, "create", _folder);
 
-    // A file that the standing pass holds keeps its new values in memory until that pass is in place.
-    for (auto file = pass.begin(); file != pass.end();) {
-        if (!IsHeld(file->first)) {
-            ++file;
-            continue;
-        }
-        File& held = _files.at(file->first);
-        held.Contents = std::move(file->second);
-        held.IsUnsaved = true;
-        file = pass.erase(file);
-    }
     for (const auto& [name, file] : _files) {
-        if (file.IsUnsaved && !IsHeld(name))
+        if (file.IsUnsaved)
             pass.try_emplace(name, file.Contents);
     }
     if (pass.empty())
@@ -345,7 +338,7 @@ void SaveFiles::Commit(Changes pass) {
                 backup = file.Version;
             }
             drafts[name] = std::move(bytes);
-        } else if (!IsHeld(name) && !file.Version.empty() && file.Version != file.BackupVersion) {
+        } else if (!_unplaced.contains(name) && !file.Version.empty() && file.Version != file.BackupVersion) {
             drafts[name + Backup] = ToJson(file.Contents);
             backup = version;
         }
@@ -354,27 +347,34 @@ void SaveFiles::Commit(Changes pass) {
         entry.Set("backup", backup);
         manifest.Set(name, std::move(entry));
     }
-    if (!IsHeld(Manifest)) {
-        DataNode whole = DataNode::Map();
-        whole.Set("files", std::move(manifest));
-        drafts[std::string(Manifest)] = ToJson(whole);
-    }
+    DataNode whole = DataNode::Map();
+    whole.Set("files", std::move(manifest));
+    drafts[std::string(Manifest)] = ToJson(whole);
 
-    // What the standing pass has not put in place goes on in this one.
+    // What the standing pass has not put in place goes on in this one. A version that waits there for a file that
+    // the folder will not replace yet is written over by a newer one, beside it, so that it stands until this does.
     std::map<std::string, Unplaced, std::less<>> record = _unplaced;
+    std::map<std::string, std::string, std::less<>> draftNames;
+    for (const auto& [target, bytes] : drafts) {
+        const auto waiting = _unplaced.find(target);
+        draftNames[target] = waiting == _unplaced.end() ? target + NewVersion : OtherDraft(waiting->second);
+    }
     const fs::path recordPath = _folder / CommitRecord;
     const std::string recordDraft = CommitRecord + NewVersion;
     try {
         for (const auto& [target, bytes] : drafts) {
             const bool isFile = IsFileTarget(target);
-            WriteDraft(target, bytes, !isFile);
-            record[target] = {.Hash = HashOf(bytes), .Rotates = isFile && !drafts.contains(target + Backup)};
+            const std::string& draft = draftNames.at(target);
+            WriteDraft(draft, bytes, !isFile);
+            record[target] = {
+                .Hash = HashOf(bytes), .Rotates = isFile && !drafts.contains(target + Backup), .Draft = draft};
         }
         DataNode names = DataNode::Map();
         for (const auto& [target, how] : record) {
             DataNode entry = DataNode::Map();
             entry.Set("hash", how.Hash);
             entry.Set("rotates", how.Rotates);
+            entry.Set("draft", how.Draft);
             names.Set(target, std::move(entry));
         }
         RemoveDraft(recordDraft);
@@ -388,9 +388,14 @@ void SaveFiles::Commit(Changes pass) {
     } catch (const SaveIoError&) {
         // Without its record, what this pass wrote is nothing; the standing record, if any, is not this pass's.
         unlink((_folder / recordDraft).c_str());
-        for (const auto& [target, bytes] : drafts)
-            unlink((_folder / (target + NewVersion)).c_str());
+        for (const auto& [target, draft] : draftNames)
+            unlink((_folder / draft).c_str());
         throw;
+    }
+    // The waiting versions that this pass replaces are nothing now.
+    for (const auto& [target, how] : _unplaced) {
+        if (drafts.contains(target))
+            unlink((_folder / how.Draft).c_str());
     }
 
     // From here on the pass stands, and what fails is completed later.
@@ -406,8 +411,7 @@ void SaveFiles::Commit(Changes pass) {
     Place();
 }
 
-void SaveFiles::WriteDraft(std::string_view target, std::string_view bytes, bool isBookkeeping) {
-    const std::string name = target + NewVersion;
+void SaveFiles::WriteDraft(const std::string& name, std::string_view bytes, bool isBookkeeping) {
     const fs::path draft = _folder / name;
     // Created new, so that nothing planted under its name is written through.
     RemoveDraft(name);
@@ -443,14 +447,18 @@ void SaveFiles::Recover() {
             if (!IsTarget(target))
                 return;
             const std::string hash = how ? TextIn(how->Find("hash")) : std::string();
-            const FileReading draft = ReadRegularFile(_folder / (target + NewVersion), LargestFileBytes);
+            const std::string draftName = how ? TextIn(how->Find("draft")) : target + NewVersion;
+            if (draftName != target + NewVersion && draftName != target + NewVersion + NewVersion)
+                return;
+            const FileReading draft = ReadRegularFile(_folder / draftName, LargestFileBytes);
             if (!draft.Bytes || (how && HashOf(*draft.Bytes) != hash))
                 return;
             const DataNode* rotates = how ? how->Find("rotates") : nullptr;
             const bool isFile = IsFileTarget(target);
             _unplaced[target] = {.Hash = hash,
-                                 .Rotates = rotates && rotates->GetKind() == DataNode::Kind::Bool ? rotates->AsBool()
-                                                                                                  : isFile};
+                                 .Rotates =
+                                     rotates && rotates->GetKind() == DataNode::Kind::Bool ? rotates->AsBool() : isFile,
+                                 .Draft = draftName};
         };
         if (committed.Contents->IsList()) {
             for (const DataNode& name : committed.Contents->Items()) {
@@ -468,8 +476,9 @@ void SaveFiles::Recover() {
     std::vector<std::string> leftovers;
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error)) {
         const std::string name = entry.path().filename();
-        if (name.ends_with(NewVersion) &&
-            !_unplaced.contains(std::string_view(name).substr(0, name.size() - NewVersion.size())))
+        const bool isNamed =
+            std::ranges::any_of(_unplaced, [&](const auto& unplaced) { return unplaced.second.Draft == name; });
+        if (name.ends_with(NewVersion) && !isNamed)
             leftovers.push_back(name);
     }
     for (const std::string& name : leftovers) {
@@ -494,9 +503,9 @@ void SaveFiles::Place() {
         } catch (const StepFailure& failure) {
             if (failure.IsDiskRefusal())
                 throw;
-            TellOnce(fmt::format("{}. The new version waits beside it, and is read from there, and the values of {} "
-                                 "are kept in memory and left out of the save passes until it can be replaced.",
-                                 failure.what(), next->first));
+            TellOnce(fmt::format("{}. Its new version waits beside it, read from there and written over by each "
+                                 "later pass, until the folder lets it be put in place.",
+                                 failure.what()));
             ++next;
         }
     }
@@ -512,9 +521,21 @@ void SaveFiles::Place() {
 
 void SaveFiles::PlaceOne(const std::string& target, const Unplaced& how) {
     const fs::path path = _folder / target;
-    const fs::path draft = WithSuffix(path, NewVersion);
+    const fs::path draft = _folder / how.Draft;
     if (!IsThere(draft))
         return;
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(draft, error))) {
+        // Something took the new version's place: it is set aside, and what it held goes with the next pass.
+        ClearWay(how.Draft);
+        const bool isBackup = target.ends_with(Backup);
+        const auto file = _files.find(isBackup ? target.substr(0, target.size() - Backup.size()) : target);
+        if (file != _files.end() && isBackup)
+            file->second.BackupVersion.clear();
+        else if (file != _files.end())
+            file->second.IsUnsaved = true;
+        return;
+    }
     ClearWay(target);
     if (how.Rotates && IsThere(path)) {
         const fs::path backup = WithSuffix(path, Backup);
@@ -525,13 +546,14 @@ void SaveFiles::PlaceOne(const std::string& target, const Unplaced& how) {
 }
 
 fs::path SaveFiles::CurrentOf(std::string_view file) const {
-    return _folder / (_unplaced.contains(file) ? file + NewVersion : std::string(file));
+    const auto waiting = _unplaced.find(file);
+    return _folder / (waiting == _unplaced.end() ? std::string(file) : waiting->second.Draft);
 }
 
 fs::path SaveFiles::BackupOf(std::string_view file) const {
     const std::string backup = file + Backup;
-    if (_unplaced.contains(backup))
-        return _folder / (backup + NewVersion);
+    if (const auto waiting = _unplaced.find(backup); waiting != _unplaced.end())
+        return _folder / waiting->second.Draft;
     // Before its renames, the version that the standing pass replaces is still the current one.
     const auto replaced = _unplaced.find(file);
     if (replaced != _unplaced.end() && replaced->second.Rotates && IsThere(_folder / file))
@@ -539,8 +561,11 @@ fs::path SaveFiles::BackupOf(std::string_view file) const {
     return _folder / backup;
 }
 
-bool SaveFiles::IsHeld(std::string_view file) const {
-    return _unplaced.contains(file) || _unplaced.contains(file + Backup);
+std::string SaveFiles::OtherDraft(const Unplaced& waiting) {
+    const std::string_view draft = waiting.Draft;
+    return draft.ends_with(Join(NewVersion, NewVersion))
+               ? std::string(draft.substr(0, draft.size() - NewVersion.size()))
+               : draft + NewVersion;
 }
 
 void SaveFiles::ClearWay(std::string_view name) {

@@ -121,6 +121,7 @@ private:
     struct Unplaced {
         std::string Hash;
         bool Rotates = false;  ///< The version it replaces becomes the backup.
+        std::string Draft;     ///< Its file: "<target>.tmp", or beside that when a newer one replaces one that waits.
     };
 
     File& Open(std::string_view file);
@@ -129,7 +130,7 @@ private:
     void Restore(const std::vector<std::string>& files, const DataNode& manifest);
     /// Each file's whole new contents.
     void Commit(Changes pass);
-    void WriteDraft(std::string_view target, std::string_view bytes, bool isBookkeeping);
+    void WriteDraft(const std::string& name, std::string_view bytes, bool isBookkeeping);
     /// Completes a pass that was committed but not renamed into place, and removes what an uncommitted one left.
     void Recover();
     void RecoverIfDue();
@@ -138,8 +139,8 @@ private:
     /// Where a file's version of the standing pass lies: its new version while that is not in place yet.
     std::filesystem::path CurrentOf(std::string_view file) const;
     std::filesystem::path BackupOf(std::string_view file) const;
-    /// A file whose new version a standing pass has not been able to put in place takes no newer one.
-    bool IsHeld(std::string_view file) const;
+    /// The other of the two names that a target's draft may have.
+    static std::string OtherDraft(const Unplaced& waiting);
     void ClearWay(std::string_view name);
     void RemoveDraft(std::string_view name);
     void MoveAside(std::string_view name);

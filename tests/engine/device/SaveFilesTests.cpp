@@ -211,7 +211,7 @@ TEST_F(SaveFilesTest, AnEntryInTheWayOfThePassIsSetAsideAndNothingIsWrittenThrou
     }
 }
 
-TEST_F(SaveFilesTest, AFileThatCannotBeReplacedKeepsItsNewValuesAndStopsNoOther) {
+TEST_F(SaveFilesTest, AFileThatCannotBeReplacedWaitsBesideItAndStopsNoOther) {
     // The folder refuses the pass at the file, at its backup, and at a folder in its backup's way that cannot be moved.
     for (const auto& [frozen, isFolder] : {std::pair("Game", false), {"Game.backup", false}, {"Game.backup", true}}) {
         SCOPED_TRACE(fmt::format("{}{}", frozen, isFolder ? " as a folder" : ""));
@@ -234,8 +234,9 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReplacedKeepsItsNewValuesAndStopsNoOther)
         EXPECT_EQ(std::ranges::count_if(
                       log.Lines, [](const std::string& line) { return Contains(line, "Operation not permitted"); }),
                   1);
-        EXPECT_EQ(CoinsIn(SaveFiles(folder.Path())), std::pair(std::optional(3), std::optional(4)))
-            << "Game's version of the pass that stands is read where it waits";
+        SaveFiles meanwhile(folder.Path());
+        EXPECT_EQ(CoinsIn(meanwhile), std::pair(std::optional(3), std::optional(4)));
+        EXPECT_EQ(meanwhile.Read<int>("Game", "level"), 5) << "Game's newest version is read where it waits";
 
         SetImmutable(saves.PathOf(frozen), false);
         saves.Write("Wallet", ParseJson(R"({"coins": 6})"));
