@@ -137,6 +137,62 @@ std::string TextIn(const DataNode* node) {
     return node && node->IsText() ? node->AsText() : std::string();
 }
 
+/// One save file's versions on the disk.
+struct StoredVersions {
+    std::string Name;
+    Reading Current;
+    Reading Backup;
+    bool IsUnchanged = false;  ///< The last pass left it as the pass before had it, so its backup is the same version.
+};
+
+/// The version that each file comes back with, so that they come from one pass where any pass is whole.
+struct Restoration {
+    enum class Pass { Last, BeforeLast, None } From = Pass::Last;
+    std::vector<const Reading*> Chosen;  ///< Nothing where a file has no good version.
+    std::vector<std::string> Lost;       ///< The files whose last changes are lost.
+
+    std::string Outcome(const Reading* chosen) const {
+        switch (From) {
+        case Pass::Last:
+            return "its last good version is loaded from its backup, which holds the same version: nothing is lost";
+        case Pass::BeforeLast:
+            return fmt::format("its last good version is loaded, with every save file as the pass before the last left "
+                               "it: that pass's changes to {} are lost",
+                               fmt::join(Lost, ", "));
+        case Pass::None: break;
+        }
+        return chosen
+                   ? "its last good version is loaded, but no save pass is whole, so it may not agree with the other "
+                     "save files"
+                   : "with no good earlier version it starts afresh";
+    }
+};
+
+Restoration ChooseVersions(const std::vector<StoredVersions>& files) {
+    const auto last = [](const StoredVersions& file) -> const Reading* {
+        if (file.Current.IsGood())
+            return &file.Current;
+        return file.IsUnchanged && file.Backup.IsGood() ? &file.Backup : nullptr;
+    };
+    const auto beforeLast = [](const StoredVersions& file) -> const Reading* {
+        if (file.IsUnchanged && file.Current.IsGood())
+            return &file.Current;
+        return file.Backup.IsGood() ? &file.Backup : nullptr;
+    };
+    Restoration restoration;
+    if (!std::ranges::all_of(files, last))
+        restoration.From =
+            std::ranges::all_of(files, beforeLast) ? Restoration::Pass::BeforeLast : Restoration::Pass::None;
+    for (const StoredVersions& file : files) {
+        const bool isBeforeLast = restoration.From == Restoration::Pass::BeforeLast;
+        const Reading* chosen = isBeforeLast ? beforeLast(file) : last(file);
+        restoration.Chosen.push_back(chosen ? chosen : beforeLast(file));
+        if (isBeforeLast && !file.IsUnchanged)
+            restoration.Lost.push_back(file.Name);
+    }
+    return restoration;
+}
+
 }  // namespace
 
 SaveFiles::SaveFiles(fs::path folder) : _folder(std::move(folder)) {}
@@ -229,68 +285,34 @@ void SaveFiles::LoadFolder() {
 }
 
 void SaveFiles::Restore(const std::vector<std::string>& files, const DataNode& manifest) {
-    struct Versions {
-        std::string Name;
-        Reading Current;
-        Reading Backup;
-        bool IsUnchanged = false;  ///< The last pass left it as the pass before had it.
-    };
-    std::vector<Versions> found;
+    std::vector<StoredVersions> found;
     for (const std::string& file : files) {
-        Versions versions{file, ReadSaveFile(CurrentOf(file)), ReadSaveFile(BackupOf(file))};
+        StoredVersions versions{file, ReadSaveFile(CurrentOf(file)), ReadSaveFile(BackupOf(file))};
         if (const DataNode* entry = manifest.Find(file); entry && entry->IsMap()) {
             const std::string version = TextIn(entry->Find("version"));
             versions.IsUnchanged = !version.empty() && version == TextIn(entry->Find("backup"));
         }
         found.push_back(std::move(versions));
     }
-    // Each file's version in the last pass and in the one before, where a good one is kept.
-    const auto last = [](const Versions& file) -> const Reading* {
-        if (file.Current.IsGood())
-            return &file.Current;
-        return file.IsUnchanged && file.Backup.IsGood() ? &file.Backup : nullptr;
-    };
-    const auto before = [](const Versions& file) -> const Reading* {
-        if (file.IsUnchanged && file.Current.IsGood())
-            return &file.Current;
-        return file.Backup.IsGood() ? &file.Backup : nullptr;
-    };
-    const bool isLastWhole = std::ranges::all_of(found, last);
-    const bool isBeforeWhole = !isLastWhole && std::ranges::all_of(found, before);
-    std::vector<std::string> lost;
-    for (const Versions& file : found) {
-        if (isBeforeWhole && !file.IsUnchanged)
-            lost.push_back(file.Name);
-    }
+    const Restoration restoration = ChooseVersions(found);
 
     bool isRestored = false;
-    for (const Versions& file : found) {
-        const Reading* chosen = isLastWhole ? last(file) : isBeforeWhole ? before(file) : last(file);
-        if (!chosen)
-            chosen = before(file);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const StoredVersions& file = found[i];
+        const Reading* chosen = restoration.Chosen[i];
         File& known = _files.insert_or_assign(file.Name, File{}).first->second;
         known.Contents = chosen ? chosen->Value() : DataNode::Map();
         known.Version = file.Current.IsGood() ? file.Current.Hash : std::string();
         known.BackupVersion = file.Backup.Contents ? file.Backup.Hash : std::string();
         // A version that was rolled back, as a damaged one, must not become a backup.
-        known.IsCurrentBad = chosen != &file.Current;
-        known.IsUnsaved = known.IsCurrentBad;
+        known.IsCurrentBad = known.IsUnsaved = chosen != &file.Current;
         isRestored |= known.IsCurrentBad;
         if (file.Current.IsGood())
             continue;
 
         const fs::path path = CurrentOf(file.Name);
-        const std::string outcome =
-            isLastWhole     ? "its last good version is loaded from its backup, which holds the same version: nothing "
-                              "is lost"
-            : isBeforeWhole ? fmt::format("its last good version is loaded, with every save file as the pass before "
-                                          "the last left it: that pass's changes to {} are lost",
-                                          fmt::join(lost, ", "))
-            : chosen ? "its last good version is loaded, but no save pass is whole, so it may not agree with the "
-                       "other save files"
-                     : "with no good earlier version it starts afresh";
         Log::Warning("{} is damaged: {}. It is kept as {}{}, and {}.", path.string(), file.Current.Damage,
-                     path.filename().string(), Aside, outcome);
+                     path.filename().string(), Aside, restoration.Outcome(chosen));
         try {
             MoveAside(path.filename().string());
             known.Version.clear();
