@@ -48,8 +48,8 @@ public:
 /// good; with none, each file takes its last good version, or starts empty. A file that parses is taken as it is.
 ///
 /// An entry of another kind under a name that a pass uses is set aside as a damaged file is. A disk that refuses a
-/// step fails the whole pass, to be tried again; a file that the folder refuses to replace is left out of the passes,
-/// its values kept in memory, until it can be, and never stops the others.
+/// step fails the whole pass, to be tried again; a file that the folder refuses to replace never stops the others: its
+/// new version waits beside it, read from there, and each later pass writes a newer one beside that.
 class SaveFiles {
 public:
     /// The steps of a pass, in order; Rename comes twice for each file that is already there. Bookkeep writes the
