@@ -50,11 +50,15 @@ bool FileDescriptor::WriteAll(std::string_view bytes) const {
 }
 
 FileReading ReadRegularFile(const std::filesystem::path& path, std::size_t largestBytes) {
-    const FileDescriptor file(path, O_RDONLY);
-    if (!file.IsOpen())
-        return file.OpenError() == std::errc::no_such_file_or_directory
-                   ? FileReading{.IsMissing = true}
-                   : FileReading{.Damage = file.OpenError().message()};
+    // A link is not followed: it could lead anywhere.
+    const FileDescriptor file(path, O_RDONLY | O_NOFOLLOW);
+    if (!file.IsOpen()) {
+        if (file.OpenError() == std::errc::no_such_file_or_directory)
+            return {.IsMissing = true};
+        if (file.OpenError() == std::errc::too_many_symbolic_link_levels)
+            return {.Damage = "it is a link"};
+        return {.Damage = file.OpenError().message()};
+    }
     struct stat status{};
     if (fstat(file.Number(), &status) != 0)
         return {.Damage = LastError().message()};

@@ -37,7 +37,8 @@ struct FileReading {
     std::string Damage;  ///< Why the file is there but cannot be read.
 };
 
-/// Reads only a regular file of at most `largestBytes`: a pipe would block for ever, and a device would never end.
+/// Reads only a regular file of at most `largestBytes`, never through a link: a pipe would block for ever, and a device
+/// would never end.
 FileReading ReadRegularFile(const std::filesystem::path& path, std::size_t largestBytes);
 
 }  // namespace throng

@@ -1,13 +1,16 @@
 #include "engine/device/SaveFiles.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/data/Formats.h"
 #include "engine/device/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -22,8 +25,20 @@ constexpr std::string_view NewVersion = ".tmp";
 constexpr std::string_view Backup = ".backup";
 constexpr std::string_view Aside = ".corrupt";
 
+std::string operator+(std::string_view name, std::string_view suffix) {
+    return std::string(name).append(suffix);
+}
+
+std::string Join(std::string_view name, std::string_view suffix) {
+    return name + suffix;
+}
+
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
+}
+
+std::string HashOf(std::string_view bytes) {
+    return fmt::format("{:016x}", HashText(bytes));
 }
 
 void ThrowIfFailed(std::error_code error, std::string_view verb, const fs::path& path) {
@@ -31,11 +46,41 @@ void ThrowIfFailed(std::error_code error, std::string_view verb, const fs::path&
         throw SaveIoError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()));
 }
 
+/// A step that the disk or the folder refused.
+class StepFailure : public SaveIoError {
+public:
+    StepFailure(const std::string& what, std::error_code cause) : SaveIoError(what), _cause(cause) {}
+
+    /// A disk that is failing, full or read-only refuses every file alike, and may recover: the whole pass waits for
+    /// it. Anything else is the folder refusing this one entry, which must not stop the others.
+    bool IsDiskRefusal() const {
+        using enum std::errc;
+        for (const std::errc refusal :
+             {io_error, no_space_on_device, read_only_file_system, not_enough_memory, resource_unavailable_try_again})
+            if (_cause == refusal)
+                return true;
+        return _cause.value() == EDQUOT;
+    }
+
+private:
+    std::error_code _cause;
+};
+
+[[noreturn]] void ThrowStep(std::string_view what, int error) {
+    const std::error_code cause(error, std::generic_category());
+    throw StepFailure(fmt::format("cannot write {}: {}", what, cause.message()), cause);
+}
+
 /// What reading a file found: its contents, or why there are none.
 struct Reading {
     std::optional<DataNode> Contents;
     bool IsMissing = false;
     std::string Damage;
+    std::string Hash;  ///< Of the bytes read.
+
+    /// A file that is not there is an empty one: it was never written, or was deleted.
+    bool IsGood() const { return Contents || IsMissing; }
+    DataNode Value() const { return Contents.value_or(DataNode::Map()); }
 };
 
 Reading Damaged(std::string cause) {
@@ -46,10 +91,11 @@ Reading ReadSafely(const fs::path& path) {
     FileReading file = ReadRegularFile(path, SaveFiles::LargestFileBytes);
     if (!file.Bytes)
         return {.IsMissing = file.IsMissing, .Damage = std::move(file.Damage)};
+    const std::string hash = HashOf(*file.Bytes);
     try {
-        return {.Contents = ParseJson(*file.Bytes)};
+        return {.Contents = ParseJson(*file.Bytes), .Hash = hash};
     } catch (const DataError& problem) {
-        return Damaged(problem.what());
+        return {.Damage = problem.what(), .Hash = hash};
     }
 }
 
@@ -65,13 +111,96 @@ bool IsThere(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+std::string_view KindOf(fs::file_type type) {
+    switch (type) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::symlink: return "a link";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    case fs::file_type::socket: return "a socket";
+    default: return "not a regular file";
+    }
+}
+
+/// The names that a record may have the pass rename: save files, their backups and the manifest.
+bool IsTarget(std::string_view name) {
+    return name == SaveFiles::Manifest || SaveFiles::IsValidName(name);
+}
+
+/// A save file's new version, whose place the current version leaves for the backup.
+bool IsFileTarget(std::string_view name) {
+    return SaveFiles::IsValidName(name) && !name.ends_with(Backup);
+}
+
+std::string TextIn(const DataNode* node) {
+    return node && node->IsText() ? node->AsText() : std::string();
+}
+
+/// One save file's versions on the disk.
+struct StoredVersions {
+    std::string Name;
+    Reading Current;
+    Reading Backup;
+    bool IsUnchanged = false;  ///< The last pass left it as the pass before had it, so its backup is the same version.
+};
+
+/// The version that each file comes back with, so that they come from one pass where any pass is whole.
+struct Restoration {
+    enum class Pass { Last, BeforeLast, None } From = Pass::Last;
+    std::vector<const Reading*> Chosen;  ///< Nothing where a file has no good version.
+    std::vector<std::string> Lost;       ///< The files whose last changes are lost.
+
+    std::string Outcome(const Reading* chosen) const {
+        switch (From) {
+        case Pass::Last:
+            return "its last good version is loaded from its backup, which holds the same version: nothing is lost";
+        case Pass::BeforeLast:
+            return fmt::format("its last good version is loaded, with every save file as the pass before the last left "
+                               "it: that pass's changes to {} are lost",
+                               fmt::join(Lost, ", "));
+        case Pass::None: break;
+        }
+        return chosen
+                   ? "its last good version is loaded, but no save pass is whole, so it may not agree with the other "
+                     "save files"
+                   : "with no good earlier version it starts afresh";
+    }
+};
+
+Restoration ChooseVersions(const std::vector<StoredVersions>& files) {
+    const auto last = [](const StoredVersions& file) -> const Reading* {
+        if (file.Current.IsGood())
+            return &file.Current;
+        return file.IsUnchanged && file.Backup.IsGood() ? &file.Backup : nullptr;
+    };
+    const auto beforeLast = [](const StoredVersions& file) -> const Reading* {
+        if (file.IsUnchanged && file.Current.IsGood())
+            return &file.Current;
+        return file.Backup.IsGood() ? &file.Backup : nullptr;
+    };
+    Restoration restoration;
+    if (!std::ranges::all_of(files, last))
+        restoration.From =
+            std::ranges::all_of(files, beforeLast) ? Restoration::Pass::BeforeLast : Restoration::Pass::None;
+    for (const StoredVersions& file : files) {
+        const bool isBeforeLast = restoration.From == Restoration::Pass::BeforeLast;
+        const Reading* chosen = isBeforeLast ? beforeLast(file) : last(file);
+        restoration.Chosen.push_back(chosen ? chosen : beforeLast(file));
+        if (isBeforeLast && !file.IsUnchanged)
+            restoration.Lost.push_back(file.Name);
+    }
+    return restoration;
+}
+
 }  // namespace
 
 SaveFiles::SaveFiles(fs::path folder) : _folder(std::move(folder)) {}
 
 bool SaveFiles::IsValidName(std::string_view file) {
     constexpr std::string_view separators("/\\\0", 3);
-    return !file.empty() && file != "." && file != ".." && file.find_first_of(separators) == std::string_view::npos;
+    return !file.empty() && file != "." && file != ".." && file != CommitRecord && file != Manifest &&
+           file.find_first_of(separators) == std::string_view::npos;
 }
 
 fs::path SaveFiles::PathOf(std::string_view file) const {
@@ -81,19 +210,19 @@ fs::path SaveFiles::PathOf(std::string_view file) const {
 }
 
 std::optional<DataNode> SaveFiles::Find(std::string_view file, std::string_view key) {
-    const DataNode* value = Contents(file).Find(key);
+    const DataNode* value = Open(file).Contents.Find(key);
     return value ? std::optional(*value) : std::nullopt;
 }
 
 void SaveFiles::Write(const Changes& changes) {
-    Changes contents;
+    Changes pass;
     for (const auto& [file, values] : changes) {
-        DataNode whole = Contents(file);
+        DataNode whole = Open(file).Contents;
         for (const auto& [key, value] : values.Entries())
             whole.Set(key, value);
-        contents.emplace(file, std::move(whole));
+        pass.emplace(file, std::move(whole));
     }
-    Commit(std::move(contents));
+    Commit(std::move(pass));
 }
 
 void SaveFiles::Write(std::string_view file, const DataNode& values) {
@@ -102,14 +231,14 @@ void SaveFiles::Write(std::string_view file, const DataNode& values) {
 
 void SaveFiles::CreateEmpty(std::string_view file) {
     // Reading first sets aside whatever is in the way.
-    Contents(file);
+    Open(file);
     Commit(Changes{{std::string(file), DataNode::Map()}});
 }
 
 void SaveFiles::Delete(std::string_view file) {
+    Open(file);
     RecoverIfDue();
-    _contents.erase(std::string(file));
-    _damaged.erase(std::string(file));
+    _files.erase(_files.find(file));
     for (const fs::path& path : {PathOf(file), WithSuffix(PathOf(file), Backup)}) {
         std::error_code error;
         fs::remove(path, error);
@@ -117,172 +246,393 @@ void SaveFiles::Delete(std::string_view file) {
     }
 }
 
-const DataNode& SaveFiles::Contents(std::string_view file) {
-    const fs::path path = PathOf(file);
-    if (const auto known = _contents.find(file); known != _contents.end())
-        return known->second;
+SaveFiles::File& SaveFiles::Open(std::string_view file) {
+    PathOf(file);
+    if (!_isLoaded)
+        LoadFolder();
+    auto known = _files.find(file);
+    if (known == _files.end()) {
+        // No pass of the manifest names it: it is judged on its own.
+        Restore({std::string(file)}, DataNode::Map());
+        known = _files.find(file);
+    }
+    return known->second;
+}
+
+void SaveFiles::LoadFolder() {
+    _isLoaded = true;
     try {
         RecoverIfDue();
     } catch (const SaveIoError& error) {
-        Log::Warning("The last save pass cannot be completed yet: {}", error.what());
+        Log::Warning("The last save pass cannot be completed yet: {}. Its new versions are read where they lie, and "
+                     "it is completed before the next pass.",
+                     error.what());
     }
-    Reading reading = ReadSaveFile(path);
-    DataNode contents = reading.Contents    ? std::move(*reading.Contents)
-                        : reading.IsMissing ? DataNode::Map()
-                                            : LoadDamaged(file, reading.Damage);
-    return _contents.insert_or_assign(std::string(file), std::move(contents)).first->second;
+    const Reading manifest = ReadSafely(CurrentOf(Manifest));
+    const DataNode* listed =
+        manifest.Contents && manifest.Contents->IsMap() ? manifest.Contents->Find("files") : nullptr;
+    if (!manifest.IsGood())
+        Log::Warning("{} cannot be read: {}. Each save file is judged on its own.", (_folder / Manifest).string(),
+                     manifest.Damage);
+    if (!listed || !listed->IsMap())
+        return;
+    std::vector<std::string> files;
+    for (const auto& [file, versions] : listed->Entries()) {
+        if (IsValidName(file))
+            files.push_back(file);
+    }
+    Restore(files, *listed);
 }
 
-DataNode SaveFiles::LoadDamaged(std::string_view file, std::string_view cause) {
-    const fs::path path = PathOf(file);
+void SaveFiles::Restore(const std::vector<std::string>& files, const DataNode& manifest) {
+    std::vector<StoredVersions> found;
+    for (const std::string& file : files) {
+        StoredVersions versions{file, ReadSaveFile(CurrentOf(file)), ReadSaveFile(BackupOf(file))};
+        if (const DataNode* entry = manifest.Find(file); entry && entry->IsMap()) {
+            const std::string version = TextIn(entry->Find("version"));
+            versions.IsUnchanged = !version.empty() && version == TextIn(entry->Find("backup"));
+        }
+        found.push_back(std::move(versions));
+    }
+    const Restoration restoration = ChooseVersions(found);
+
+    bool isRestored = false;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const StoredVersions& file = found[i];
+        const Reading* chosen = restoration.Chosen[i];
+        File& known = _files.insert_or_assign(file.Name, File{}).first->second;
+        known.Contents = chosen ? chosen->Value() : DataNode::Map();
+        known.Version = file.Current.IsGood() ? file.Current.Hash : std::string();
+        known.BackupVersion = file.Backup.Contents ? file.Backup.Hash : std::string();
+        // A version that was rolled back, as a damaged one, must not become a backup.
+        known.IsCurrentBad = known.IsUnsaved = chosen != &file.Current;
+        isRestored |= known.IsCurrentBad;
+        if (file.Current.IsGood())
+            continue;
+
+        const fs::path path = CurrentOf(file.Name);
+        Log::Warning("{} is damaged: {}. It is kept as {}{}, and {}.", path.string(), file.Current.Damage,
+                     path.filename().string(), Aside, restoration.Outcome(chosen));
+        try {
+            MoveAside(path.filename().string());
+            known.Version.clear();
+        } catch (const SaveIoError& error) {
+            Log::Warning("{}", error.what());
+        }
+    }
+    if (!isRestored)
+        return;
     try {
-        MoveAside(file);
+        Commit({});
     } catch (const SaveIoError& error) {
-        _damaged.insert(std::string(file));
-        Log::Warning("{}", error.what());
+        Log::Warning("The save files cannot be replaced yet: {}. What was loaded is kept, and written with the next "
+                     "pass.",
+                     error.what());
     }
-    const Reading backup = ReadSaveFile(WithSuffix(path, Backup));
-    const DataNode contents = backup.Contents.value_or(DataNode::Map());
-    if (backup.Contents)
-        Log::Warning("{} is damaged: {}. It is kept as {}{}, and its last good version is loaded.", path.string(),
-                     cause, file, Aside);
-    else
-        Log::Warning("{} is damaged: {}. It is kept as {}{}, and with no good earlier version it starts afresh.",
-                     path.string(), cause, file, Aside);
-    try {
-        Commit(Changes{{std::string(file), contents}});
-    } catch (const SaveIoError& error) {
-        Log::Warning("{} cannot be replaced yet: {}", path.string(), error.what());
-    }
-    return contents;
 }
 
-void SaveFiles::MoveAside(std::string_view file) {
-    const fs::path path = PathOf(file);
-    const fs::path aside = WithSuffix(path, Aside);
-    std::error_code error;
-    // Whatever was set aside before, which may itself be a folder, makes room.
-    fs::remove_all(aside, error);
-    fs::rename(path, aside, error);
-    ThrowIfFailed(error, "set aside", path);
-    _damaged.erase(std::string(file));
-}
-
-void SaveFiles::Commit(Changes contents) {
+void SaveFiles::Commit(Changes pass) {
     RecoverIfDue();
     std::error_code error;
     fs::create_directories(_folder, error);
     ThrowIfFailed(error, "create", _folder);
 
-    std::vector<std::string> files;
-    const fs::path record = _folder / CommitRecord;
-    const fs::path recordDraft = WithSuffix(record, NewVersion);
-    try {
-        for (const auto& [file, whole] : contents) {
-            const fs::path draft = WithSuffix(PathOf(file), NewVersion);
-            files.push_back(file);
-            std::optional<FileDescriptor> written;
-            const auto opened = [&] { return written.emplace(draft, O_WRONLY | O_CREAT | O_TRUNC).IsOpen(); };
-            Perform(WriteStep::OpenTemporary, opened, draft.string());
-            Perform(WriteStep::WriteTemporary, [&] { return written->WriteAll(ToJson(whole)); }, draft.string());
-            Perform(WriteStep::SyncTemporary, [&] { return written->Sync(); }, draft.string());
+    for (const auto& [name, file] : _files) {
+        if (file.IsUnsaved)
+            pass.try_emplace(name, file.Contents);
+    }
+    if (pass.empty())
+        return;
+
+    // Every file leaves its backup as the pass before had it, and the manifest says which files this pass changed.
+    std::map<std::string, std::string, std::less<>> drafts;
+    std::map<std::string, std::pair<std::string, std::string>, std::less<>> versions;
+    DataNode manifest = DataNode::Map();
+    for (const auto& [name, file] : _files) {
+        auto& [version, backup] = versions[name] = {file.Version, file.BackupVersion};
+        if (const auto written = pass.find(name); written != pass.end()) {
+            std::string bytes = ToJson(written->second);
+            version = HashOf(bytes);
+            if (file.IsCurrentBad) {
+                drafts[name + Backup] = bytes;
+                backup = version;
+            } else if (!file.Version.empty()) {
+                backup = file.Version;
+            }
+            drafts[name] = std::move(bytes);
+        } else if (!_unplaced.contains(name) && !file.Version.empty() && file.Version != file.BackupVersion) {
+            drafts[name + Backup] = ToJson(file.Contents);
+            backup = version;
         }
-        DataNode names = DataNode::List();
-        for (const std::string& file : files)
-            names.Add(file);
+        DataNode entry = DataNode::Map();
+        entry.Set("version", version);
+        entry.Set("backup", backup);
+        manifest.Set(name, std::move(entry));
+    }
+    DataNode whole = DataNode::Map();
+    whole.Set("files", std::move(manifest));
+    drafts[std::string(Manifest)] = ToJson(whole);
+
+    // What the standing pass has not put in place goes on in this one. A version that waits there for a file that
+    // the folder will not replace yet is written over by a newer one, beside it, so that it stands until this does.
+    std::map<std::string, Unplaced, std::less<>> record = _unplaced;
+    std::map<std::string, std::string, std::less<>> draftNames;
+    for (const auto& [target, bytes] : drafts) {
+        const auto waiting = _unplaced.find(target);
+        draftNames[target] = waiting == _unplaced.end() ? target + NewVersion : OtherDraft(waiting->second);
+    }
+    const fs::path recordPath = _folder / CommitRecord;
+    const std::string recordDraft = CommitRecord + NewVersion;
+    try {
+        for (const auto& [target, bytes] : drafts) {
+            const bool isFile = IsFileTarget(target);
+            const std::string& draft = draftNames.at(target);
+            WriteDraft(draft, bytes, !isFile);
+            record[target] = {
+                .Hash = HashOf(bytes), .Rotates = isFile && !drafts.contains(target + Backup), .Draft = draft};
+        }
+        DataNode names = DataNode::Map();
+        for (const auto& [target, how] : record) {
+            DataNode entry = DataNode::Map();
+            entry.Set("hash", how.Hash);
+            entry.Set("rotates", how.Rotates);
+            entry.Set("draft", how.Draft);
+            names.Set(target, std::move(entry));
+        }
+        RemoveDraft(recordDraft);
+        ClearWay(CommitRecord);
         const auto commit = [&] {
-            const FileDescriptor written(recordDraft, O_WRONLY | O_CREAT | O_TRUNC);
+            const FileDescriptor written(_folder / recordDraft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
             return written.WriteAll(ToJson(names)) && written.Sync() &&
-                   std::rename(recordDraft.c_str(), record.c_str()) == 0;
+                   std::rename((_folder / recordDraft).c_str(), recordPath.c_str()) == 0;
         };
-        Perform(WriteStep::Commit, commit, record.string());
-        Perform(
-            WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-            _folder.string());
+        Perform(WriteStep::Commit, commit, recordPath.string());
     } catch (const SaveIoError&) {
-        // The record goes first: without it, the new versions are nothing.
-        for (const fs::path& path : {record, recordDraft})
-            unlink(path.c_str());
-        for (const std::string& file : files)
-            unlink(WithSuffix(PathOf(file), NewVersion).c_str());
+        // Without its record, what this pass wrote is nothing; the standing record, if any, is not this pass's.
+        unlink((_folder / recordDraft).c_str());
+        for (const auto& [target, draft] : draftNames)
+            unlink((_folder / draft).c_str());
         throw;
+    }
+    // The waiting versions that this pass replaces are nothing now.
+    for (const auto& [target, how] : _unplaced) {
+        if (drafts.contains(target))
+            unlink((_folder / how.Draft).c_str());
     }
 
     // From here on the pass stands, and what fails is completed later.
-    for (auto& [file, whole] : contents)
-        _contents.insert_or_assign(file, std::move(whole));
-    _isRecoveryDue = true;
-    RenameIntoPlace(files);
-    Perform(
-        WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-        _folder.string());
-    Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
-    Perform(
-        WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-        _folder.string());
-    _isRecoveryDue = false;
+    for (auto& [name, whole] : pass)
+        _files.at(name).Contents = std::move(whole);
+    for (const auto& [name, version] : versions) {
+        File& file = _files.at(name);
+        std::tie(file.Version, file.BackupVersion) = version;
+        if (pass.contains(name))
+            file.IsUnsaved = file.IsCurrentBad = false;
+    }
+    _unplaced = std::move(record);
+    Place();
 }
 
-void SaveFiles::RenameIntoPlace(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-        const fs::path path = PathOf(file);
-        const fs::path draft = WithSuffix(path, NewVersion);
-        if (!IsThere(draft))
-            continue;
-        if (IsThere(path) && !_damaged.contains(file)) {
-            const fs::path backup = WithSuffix(path, Backup);
-            Perform(WriteStep::Rename, [&] { return std::rename(path.c_str(), backup.c_str()) == 0; }, path.string());
-        }
-        Perform(WriteStep::Rename, [&] { return std::rename(draft.c_str(), path.c_str()) == 0; }, path.string());
-        _damaged.erase(file);
+void SaveFiles::WriteDraft(const std::string& name, std::string_view bytes, bool isBookkeeping) {
+    const fs::path draft = _folder / name;
+    // Created new, so that nothing planted under its name is written through.
+    RemoveDraft(name);
+    std::optional<FileDescriptor> written;
+    const auto open = [&] { return written.emplace(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).IsOpen(); };
+    if (isBookkeeping) {
+        Perform(
+            WriteStep::Bookkeep, [&] { return open() && written->WriteAll(bytes) && written->Sync(); }, draft.string());
+        return;
     }
+    Perform(WriteStep::OpenTemporary, open, draft.string());
+    Perform(WriteStep::WriteTemporary, [&] { return written->WriteAll(bytes); }, draft.string());
+    Perform(WriteStep::SyncTemporary, [&] { return written->Sync(); }, draft.string());
 }
 
 void SaveFiles::RecoverIfDue() {
-    if (_isRecoveryDue)
+    if (!_isScanned)
         Recover();
+    else if (!_unplaced.empty())
+        Place();
 }
 
 void SaveFiles::Recover() {
+    _isScanned = true;
+    _unplaced.clear();
     std::error_code error;
-    if (!fs::is_directory(_folder, error)) {
-        _isRecoveryDue = false;
+    if (!fs::is_directory(_folder, error))
         return;
-    }
-    const fs::path record = _folder / CommitRecord;
-    const Reading committed = ReadSafely(record);
-    if (committed.Contents && committed.Contents->IsList()) {
-        std::vector<std::string> files;
-        for (const DataNode& name : committed.Contents->Items()) {
-            if (name.IsText() && IsValidName(name.AsText()))
-                files.push_back(name.AsText());
+    const Reading committed = ReadSafely(_folder / CommitRecord);
+    if (committed.Contents) {
+        // A list of names is a record from before the hashes, whose new versions are taken as they are.
+        const auto consider = [&](const std::string& target, const DataNode* how) {
+            if (!IsTarget(target))
+                return;
+            const std::string hash = how ? TextIn(how->Find("hash")) : std::string();
+            const std::string draftName = how ? TextIn(how->Find("draft")) : target + NewVersion;
+            if (draftName != target + NewVersion && draftName != target + NewVersion + NewVersion)
+                return;
+            const FileReading draft = ReadRegularFile(_folder / draftName, LargestFileBytes);
+            if (!draft.Bytes || (how && HashOf(*draft.Bytes) != hash))
+                return;
+            const DataNode* rotates = how ? how->Find("rotates") : nullptr;
+            const bool isFile = IsFileTarget(target);
+            _unplaced[target] = {.Hash = hash,
+                                 .Rotates =
+                                     rotates && rotates->GetKind() == DataNode::Kind::Bool ? rotates->AsBool() : isFile,
+                                 .Draft = draftName};
+        };
+        if (committed.Contents->IsList()) {
+            for (const DataNode& name : committed.Contents->Items()) {
+                if (name.IsText())
+                    consider(name.AsText(), nullptr);
+            }
+        } else if (committed.Contents->IsMap()) {
+            for (const auto& [target, how] : committed.Contents->Entries()) {
+                if (how.IsMap())
+                    consider(target, &how);
+            }
         }
-        Log::Info("Completing the save pass that was cut short");
-        RenameIntoPlace(files);
-        Perform(
-            WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-            _folder.string());
     }
     // New versions that no record names are a pass that never was.
+    std::vector<std::string> leftovers;
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error)) {
-        if (entry.path().extension() == NewVersion)
-            fs::remove(entry.path(), error);
+        const std::string name = entry.path().filename();
+        const bool isNamed =
+            std::ranges::any_of(_unplaced, [&](const auto& unplaced) { return unplaced.second.Draft == name; });
+        if (name.ends_with(NewVersion) && !isNamed)
+            leftovers.push_back(name);
     }
-    if (!committed.IsMissing) {
-        Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0; }, record.string());
-        Perform(
-            WriteStep::SyncFolder, [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); },
-            _folder.string());
+    for (const std::string& name : leftovers) {
+        try {
+            RemoveDraft(name);
+        } catch (const SaveIoError& error) {
+            Log::Warning("{}", error.what());
+        }
     }
-    _isRecoveryDue = false;
+    if (committed.IsMissing)
+        return;
+    if (!_unplaced.empty())
+        Log::Info("Completing the save pass that was cut short");
+    Place();
+}
+
+void SaveFiles::Place() {
+    for (auto next = _unplaced.begin(); next != _unplaced.end();) {
+        try {
+            PlaceOne(next->first, next->second);
+            next = _unplaced.erase(next);
+        } catch (const StepFailure& failure) {
+            if (failure.IsDiskRefusal())
+                throw;
+            TellOnce(fmt::format("{}. Its new version waits beside it, read from there and written over by each "
+                                 "later pass, until the folder lets it be put in place.",
+                                 failure.what()));
+            ++next;
+        }
+    }
+    const auto syncFolder = [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); };
+    Perform(WriteStep::SyncFolder, syncFolder, _folder.string());
+    if (!_unplaced.empty())
+        return;
+    const fs::path record = _folder / CommitRecord;
+    ClearWay(CommitRecord);
+    Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0 || errno == ENOENT; }, record.string());
+    Perform(WriteStep::SyncFolder, syncFolder, _folder.string());
+}
+
+void SaveFiles::PlaceOne(const std::string& target, const Unplaced& how) {
+    const fs::path path = _folder / target;
+    const fs::path draft = _folder / how.Draft;
+    if (!IsThere(draft))
+        return;
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(draft, error))) {
+        // Something took the new version's place: it is set aside, and what it held goes with the next pass.
+        ClearWay(how.Draft);
+        const bool isBackup = target.ends_with(Backup);
+        const auto file = _files.find(isBackup ? target.substr(0, target.size() - Backup.size()) : target);
+        if (file != _files.end() && isBackup)
+            file->second.BackupVersion.clear();
+        else if (file != _files.end())
+            file->second.IsUnsaved = true;
+        return;
+    }
+    ClearWay(target);
+    if (how.Rotates && IsThere(path)) {
+        const fs::path backup = WithSuffix(path, Backup);
+        ClearWay(target + Backup);
+        Perform(WriteStep::Rename, [&] { return std::rename(path.c_str(), backup.c_str()) == 0; }, path.string());
+    }
+    Perform(WriteStep::Rename, [&] { return std::rename(draft.c_str(), path.c_str()) == 0; }, path.string());
+}
+
+fs::path SaveFiles::CurrentOf(std::string_view file) const {
+    const auto waiting = _unplaced.find(file);
+    return _folder / (waiting == _unplaced.end() ? std::string(file) : waiting->second.Draft);
+}
+
+fs::path SaveFiles::BackupOf(std::string_view file) const {
+    const std::string backup = file + Backup;
+    if (const auto waiting = _unplaced.find(backup); waiting != _unplaced.end())
+        return _folder / waiting->second.Draft;
+    // Before its renames, the version that the standing pass replaces is still the current one.
+    const auto replaced = _unplaced.find(file);
+    if (replaced != _unplaced.end() && replaced->second.Rotates && IsThere(_folder / file))
+        return _folder / file;
+    return _folder / backup;
+}
+
+std::string SaveFiles::OtherDraft(const Unplaced& waiting) {
+    const std::string_view draft = waiting.Draft;
+    return draft.ends_with(Join(NewVersion, NewVersion))
+               ? std::string(draft.substr(0, draft.size() - NewVersion.size()))
+               : draft + NewVersion;
+}
+
+void SaveFiles::ClearWay(std::string_view name) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(_folder / name, error);
+    if (!fs::exists(status) || fs::is_regular_file(status))
+        return;
+    MoveAside(name);
+    Log::Warning("{} is in the way of the save pass: it is {}. It is kept as {}{}.", (_folder / name).string(),
+                 KindOf(status.type()), name, Aside);
+}
+
+void SaveFiles::RemoveDraft(std::string_view name) {
+    const fs::path path = _folder / name;
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+        ClearWay(name);
+        return;
+    }
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        ThrowStep(path.string(), errno);
+}
+
+void SaveFiles::MoveAside(std::string_view name) {
+    const fs::path path = _folder / name;
+    const fs::path aside = WithSuffix(path, Aside);
+    std::error_code error;
+    // Whatever was set aside before, which may itself be a folder, makes room.
+    fs::remove_all(aside, error);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        const std::error_code cause(errno, std::generic_category());
+        throw StepFailure(fmt::format("cannot set aside {}: {}", path.string(), cause.message()), cause);
+    }
 }
 
 void SaveFiles::Perform(WriteStep step, const std::function<bool()>& operation, std::string_view what) {
     const bool isRefused = ShouldFail && ShouldFail(step);
     if (!isRefused && operation())
         return;
-    const std::error_code error(isRefused ? EIO : errno, std::generic_category());
-    throw SaveIoError(fmt::format("cannot write {}: {}", what, error.message()));
+    ThrowStep(what, isRefused ? EIO : errno);
+}
+
+void SaveFiles::TellOnce(const std::string& message) {
+    if (_told.insert(message).second)
+        Log::Warning("{}", message);
 }
 
 }  // namespace throng

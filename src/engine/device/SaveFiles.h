@@ -33,24 +33,36 @@ public:
     using SaveError::SaveError;
 };
 
-/// Typed values by key in the named files of one folder. Each file is a JSON object. A file name may not hold a path.
+/// Typed values by key in the named files of one folder. Each file is a JSON object. A file name may not hold a path,
+/// nor be a name that the passes use for themselves.
 ///
 /// Files are written in passes, each all or nothing: whenever the process dies, the folder holds the whole of some
-/// pass, never a part of one. A pass writes each file's new version beside it, then a commit record that names them,
-/// and only then renames them into place; the first use of a folder completes a pass whose record is there and
-/// throws away one whose record is not. The version that a pass replaces is kept as "<file>.backup".
+/// pass, never a part of one. A pass writes each file's new version beside it, then a commit record that names them
+/// with a hash of each, and only then renames them into place; the first use of a folder completes a pass whose record
+/// is there and throws away one whose record is not. Until its renames are done, a committed pass's new versions are
+/// read where they lie. Every pass leaves "<file>.backup" of every file as the pass before left it, and a manifest that
+/// tells which files each of the two passes changed.
 ///
 /// A file that cannot be read (damaged, not a regular file, too big, or refused by the disk) is renamed to
-/// "<file>.corrupt", once, with a warning, and its backup takes its place; with no whole backup it starts empty.
+/// "<file>.corrupt", once, with a warning, and the files come back together from the last pass whose every file is
+/// good; with none, each file takes its last good version, or starts empty. A file that parses is taken as it is.
+///
+/// An entry of another kind under a name that a pass uses is set aside as a damaged file is. A disk that refuses a
+/// step fails the whole pass, to be tried again; a file that the folder refuses to replace never stops the others: its
+/// new version waits beside it, read from there, and each later pass writes a newer one beside that.
 class SaveFiles {
 public:
-    /// The steps of a pass, in order; Rename comes twice for each file that is already there. Whichever fails, the
-    /// files are afterwards the whole old ones or the whole new ones.
-    enum class WriteStep { OpenTemporary, WriteTemporary, SyncTemporary, Commit, Rename, SyncFolder, Finish };
+    /// The steps of a pass, in order; Rename comes twice for each file that is already there. Bookkeep writes the
+    /// manifest, and the backup of each file that the pass leaves as it was. Whichever fails, the files are
+    /// afterwards the whole old ones or the whole new ones.
+    enum class WriteStep { OpenTemporary, WriteTemporary, SyncTemporary, Bookkeep, Commit, Rename, SyncFolder, Finish };
 
     static constexpr std::string_view DefaultFile = "SaveData.stash";
     /// Names the files of a pass that may be half renamed.
     static constexpr std::string_view CommitRecord = "SavePass.commit";
+    /// For each file, a hash of its current version and of its backup: a file whose two are the same was not changed
+    /// by the last pass, so that its backup is also its version in that pass.
+    static constexpr std::string_view Manifest = "SavePass.manifest";
     /// Beyond this, a file is taken as damaged rather than read.
     static constexpr std::size_t LargestFileBytes = 16 << 20;
 
@@ -95,21 +107,52 @@ public:
     std::function<bool(WriteStep)> ShouldFail;
 
 private:
-    const DataNode& Contents(std::string_view file);
-    DataNode LoadDamaged(std::string_view file, std::string_view cause);
-    void MoveAside(std::string_view file);
+    /// A save file as this process knows it.
+    struct File {
+        DataNode Contents = DataNode::Map();
+        std::string Version;        ///< A hash of the version that is current on the disk; empty when there is none.
+        std::string BackupVersion;  ///< The same of "<file>.backup".
+        bool IsUnsaved = false;     ///< Contents are not on the disk yet, and go with the next pass.
+        /// What stands on the disk as the current version must not become the backup: it is damaged, or was rolled
+        /// back. The next pass writes the backup too.
+        bool IsCurrentBad = false;
+    };
+    /// A new version that a standing record names and that is not in place yet.
+    struct Unplaced {
+        std::string Hash;
+        bool Rotates = false;  ///< The version it replaces becomes the backup.
+        std::string Draft;     ///< Its file: "<target>.tmp", or beside that when a newer one replaces one that waits.
+    };
+
+    File& Open(std::string_view file);
+    void LoadFolder();
+    /// Judges the files together: when one is damaged, they come back from the last pass whose every file is good.
+    void Restore(const std::vector<std::string>& files, const DataNode& manifest);
     /// Each file's whole new contents.
-    void Commit(Changes contents);
-    void RenameIntoPlace(const std::vector<std::string>& files);
+    void Commit(Changes pass);
+    void WriteDraft(const std::string& name, std::string_view bytes, bool isBookkeeping);
     /// Completes a pass that was committed but not renamed into place, and removes what an uncommitted one left.
     void Recover();
     void RecoverIfDue();
+    void Place();
+    void PlaceOne(const std::string& target, const Unplaced& how);
+    /// Where a file's version of the standing pass lies: its new version while that is not in place yet.
+    std::filesystem::path CurrentOf(std::string_view file) const;
+    std::filesystem::path BackupOf(std::string_view file) const;
+    /// The other of the two names that a target's draft may have.
+    static std::string OtherDraft(const Unplaced& waiting);
+    void ClearWay(std::string_view name);
+    void RemoveDraft(std::string_view name);
+    void MoveAside(std::string_view name);
     void Perform(WriteStep step, const std::function<bool()>& operation, std::string_view what);
+    void TellOnce(const std::string& message);
 
     std::filesystem::path _folder;
-    std::map<std::string, DataNode, std::less<>> _contents;  ///< The files read or written so far.
-    std::set<std::string, std::less<>> _damaged;             ///< Files still on the disk that must not be backed up.
-    bool _isRecoveryDue = true;
+    std::map<std::string, File, std::less<>> _files;  ///< The files read or written so far.
+    std::map<std::string, Unplaced, std::less<>> _unplaced;
+    std::set<std::string, std::less<>> _told;
+    bool _isLoaded = false;
+    bool _isScanned = false;
 };
 
 }  // namespace throng

@@ -56,8 +56,10 @@ public:
             Files().Write(_files);
             _files.clear();
         } catch (const SaveIoError& error) {
-            Log::Error("No disk space!");
-            Log::Warning("Stash: {}", error.what());
+            // The cause, not a guess at it; said once, since the same refusal comes back with every retry.
+            if (IsFirstReport(error.what()))
+                Log::Error("Stash: the save pass is refused: {}. Its values are kept, and tried again every {} s.",
+                           error.what(), RetrySeconds);
             SaveAfter(WaitRealSeconds{RetrySeconds});
         }
     }

@@ -1,17 +1,55 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/data/Formats.h"
 #include "engine/device/Preferences.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace throng {
 
 namespace {
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+SaveFiles::Changes CoinsPass(int coins) {
+    const DataNode values = ParseJson(fmt::format(R"({{"coins": {}}})", coins));
+    return {{"Game", values}, {"Wallet", values}};
+}
+
+std::pair<std::optional<int>, std::optional<int>> CoinsIn(SaveFiles& saves) {
+    return {saves.Read<int>("Game", "coins"), saves.Read<int>("Wallet", "coins")};
+}
+
+std::pair<std::optional<int>, std::optional<int>> CoinsIn(SaveFiles&& saves) {
+    return CoinsIn(saves);
+}
+
+/// Sets or clears the flag that keeps even the superuser from renaming or replacing a file; false where the file
+/// system has no such flag, or the test may not set it.
+bool SetImmutable(const fs::path& path, bool isImmutable) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    const bool isSet = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 &&
+                       (flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                        ioctl(file, FS_IOC_SETFLAGS, &flags) == 0);
+    if (file >= 0)
+        close(file);
+    return isSet;
+}
+
+/// Collects what is logged while it lives.
+struct LogLines {
+    std::vector<std::string> Lines;
+    LogListener Listener{[this](LogLevel, std::string_view line) { Lines.emplace_back(line); }};
+};
 
 class SaveFilesTest : public testing::Test {
 protected:
@@ -132,6 +170,184 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAsideOnceAndItsLastGoodVersionLo
             EXPECT_EQ(SaveFiles(folder.Path()).Read<int>("Game", "coins"), 5);
         }
     }
+}
+
+TEST_F(SaveFilesTest, AnEntryInTheWayOfThePassIsSetAsideAndNothingIsWrittenThroughALink) {
+    const std::vector<std::pair<std::string_view, std::function<void(const fs::path&, const fs::path&)>>> entries{
+        {"an empty folder", [](const fs::path& path, const fs::path&) { fs::create_directory(path); }},
+        {"a folder with a file", [](const fs::path& path, const fs::path&) { fs::create_directories(path / "in"); }},
+        {"a link to a file outside",
+         [](const fs::path& path, const fs::path& outside) { fs::create_symlink(outside, path); }},
+        {"a pipe", [](const fs::path& path, const fs::path&) { mkfifo(path.c_str(), 0600); }},
+    };
+    const LogLines quiet;
+    for (const std::string_view name :
+         {"SavePass.commit", "SavePass.commit.tmp", "SavePass.manifest", "SavePass.manifest.tmp", "Game", "Game.tmp",
+          "Game.backup", "Game.backup.tmp"}) {
+        for (const auto& [entry, make] : entries) {
+            for (const bool isPlantedWhilePlaying : {false, true}) {
+                SCOPED_TRACE(
+                    fmt::format("{} as {}, {}", name, entry, isPlantedWhilePlaying ? "while playing" : "at start"));
+                const TemporaryFolder folder;
+                const fs::path saves = folder.Path() / "saves";
+                const fs::path outside = folder.Path() / "outside";
+                WriteFile(outside, "not a save");
+                std::optional<SaveFiles> playing(saves);
+                playing->Write(CoinsPass(1));
+                // Wallet alone, so that the next pass copies Game's backup.
+                playing->Write("Wallet", ParseJson(R"({"coins": 2})"));
+                if (!isPlantedWhilePlaying)
+                    playing.emplace(saves);
+                fs::remove(saves / name);
+                make(saves / name, outside);
+
+                EXPECT_NO_THROW(playing->Write(CoinsPass(3)));
+                EXPECT_EQ(CoinsIn(SaveFiles(saves)), std::pair(std::optional(3), std::optional(3)));
+                EXPECT_EQ(ReadFile(outside), "not a save");
+                for (const char* file : {"Game", "Game.backup", "Wallet", "SavePass.manifest"})
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / file))) << file;
+            }
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, AFileThatCannotBeReplacedWaitsBesideItAndStopsNoOther) {
+    // The folder refuses the pass at the file, at its backup, and at a folder in its backup's way that cannot be moved.
+    for (const auto& [frozen, isFolder] : {std::pair("Game", false), {"Game.backup", false}, {"Game.backup", true}}) {
+        SCOPED_TRACE(fmt::format("{}{}", frozen, isFolder ? " as a folder" : ""));
+        const TemporaryFolder folder;
+        SaveFiles saves(folder.Path());
+        saves.Write(CoinsPass(1));
+        saves.Write(CoinsPass(2));
+        if (isFolder) {
+            fs::remove(saves.PathOf(frozen));
+            fs::create_directories(saves.PathOf(frozen) / "in");
+        }
+        if (!SetImmutable(saves.PathOf(frozen), true))
+            GTEST_SKIP() << "this file system or user cannot make a file immutable";
+        LogLines log;
+
+        saves.Write(CoinsPass(3));
+        saves.Write("Wallet", ParseJson(R"({"coins": 4})"));
+        saves.Write("Game", ParseJson(R"({"level": 5})"));
+        EXPECT_EQ(saves.Read<int>("Game", "level"), 5);
+        EXPECT_EQ(std::ranges::count_if(
+                      log.Lines, [](const std::string& line) { return Contains(line, "Operation not permitted"); }),
+                  1);
+        SaveFiles meanwhile(folder.Path());
+        EXPECT_EQ(CoinsIn(meanwhile), std::pair(std::optional(3), std::optional(4)));
+        EXPECT_EQ(meanwhile.Read<int>("Game", "level"), 5) << "Game's newest version is read where it waits";
+
+        SetImmutable(saves.PathOf(frozen), false);
+        saves.Write("Wallet", ParseJson(R"({"coins": 6})"));
+        SaveFiles later(folder.Path());
+        EXPECT_EQ(CoinsIn(later), std::pair(std::optional(3), std::optional(6)));
+        EXPECT_EQ(later.Read<int>("Game", "level"), 5);
+    }
+}
+
+TEST_F(SaveFilesTest, ACutPassIsReadWhereItLiesAndCompletedWhateverStepOfItsRecoveryFails) {
+    for (int killedAfter = 1;; ++killedAfter) {
+        bool isCut = false;
+        for (int refused = 0;; ++refused) {
+            SCOPED_TRACE(fmt::format("killed {} steps after the record, then step {} refused", killedAfter, refused));
+            const TemporaryFolder folder;
+            {
+                SaveFiles saves(folder.Path());
+                saves.Write(CoinsPass(1));
+                int afterRecord = 0;
+                saves.ShouldFail = [&](SaveFiles::WriteStep step) {
+                    if (afterRecord > 0 && afterRecord++ == killedAfter)
+                        throw Killed();
+                    afterRecord += step == SaveFiles::WriteStep::Commit;
+                    return false;
+                };
+                try {
+                    saves.Write(CoinsPass(2));
+                } catch (const Killed&) {
+                    isCut = true;
+                }
+            }
+            if (!isCut)
+                return;
+
+            const LogLines quiet;
+            SaveFiles reopened(folder.Path());
+            int step = 0;
+            reopened.ShouldFail = [&](SaveFiles::WriteStep) { return step++ == refused; };
+            EXPECT_EQ(CoinsIn(reopened), std::pair(std::optional(2), std::optional(2)));
+            const auto levelUp = [&] { reopened.Write("Game", ParseJson(R"({"level": 3})")); };
+            try {
+                levelUp();
+            } catch (const SaveIoError&) {
+                levelUp();
+            }
+            const bool isRefusedAtAll = step > refused;
+
+            SaveFiles later(folder.Path());
+            EXPECT_EQ(CoinsIn(later), std::pair(std::optional(2), std::optional(2)));
+            EXPECT_EQ(later.Read<int>("Game", "level"), 3);
+            if (!isRefusedAtAll)
+                break;
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, ADamagedFileBringsEveryFileBackFromTheLastPassWhoseFilesAreAllGood) {
+    // A hat bought for 600 coins, then the coins of a level: neither may be had twice, or for nothing.
+    const SaveFiles::Changes history[] = {
+        {{"Game", ParseJson(R"({"hat": false, "level": 1})")}, {"Wallet", ParseJson(R"({"coins": 1044})")}},
+        {{"Game", ParseJson(R"({"hat": true})")}, {"Wallet", ParseJson(R"({"coins": 444})")}},
+        {{"Wallet", ParseJson(R"({"coins": 484})")}},
+    };
+    struct Case {
+        int Passes;
+        std::string_view Damaged;
+        bool Hat;
+        int Coins;
+        std::string_view Said;
+    };
+    const Case cases[] = {
+        {2, "Game", false, 1044, "changes to Game, Wallet are lost"},
+        {2, "Wallet", false, 1044, "changes to Game, Wallet are lost"},
+        {3, "Game", true, 484, "nothing is lost"},
+        {3, "Wallet", true, 444, "changes to Wallet are lost"},
+    };
+    for (const auto& [passes, damaged, hat, coins, said] : cases) {
+        SCOPED_TRACE(fmt::format("{} damaged after pass {}", damaged, passes));
+        const TemporaryFolder folder;
+        SaveFiles saves(folder.Path());
+        for (int pass = 0; pass < passes; ++pass)
+            saves.Write(history[pass]);
+        WriteFile(saves.PathOf(damaged), "{\"coins\": 4");
+
+        LogLines log;
+        for (int start = 0; start < 2; ++start) {
+            SaveFiles reopened(folder.Path());
+            EXPECT_EQ(reopened.Read<bool>("Game", "hat"), hat);
+            EXPECT_EQ(reopened.Read<int>("Game", "level"), 1);
+            EXPECT_EQ(reopened.Read<int>("Wallet", "coins"), coins);
+        }
+        ASSERT_EQ(log.Lines.size(), 1u) << "said once";
+        EXPECT_THAT(log.Lines[0], HasSubstr(said));
+        EXPECT_EQ(ReadFile(saves.PathOf(std::string(damaged) + ".corrupt")), "{\"coins\": 4");
+
+        // And the next damage goes back no further than this.
+        WriteFile(saves.PathOf("Wallet"), "junk");
+        const LogLines quiet;
+        EXPECT_EQ(SaveFiles(folder.Path()).Read<int>("Wallet", "coins"), coins);
+    }
+
+    // A file edited by hand is taken as it is.
+    const TemporaryFolder folder;
+    SaveFiles saves(folder.Path());
+    saves.Write(history[0]);
+    saves.Write(history[1]);
+    WriteFile(saves.PathOf("Wallet"), R"({"coins": 9999})");
+    LogLines log;
+    EXPECT_EQ(SaveFiles(folder.Path()).Read<int>("Wallet", "coins"), 9999);
+    EXPECT_EQ(SaveFiles(folder.Path()).Read<bool>("Game", "hat"), true);
+    EXPECT_THAT(log.Lines, testing::IsEmpty());
 }
 
 TEST_F(SaveFilesTest, APreferenceThatTheDiskRefusesHoldsAndIsWrittenLater) {

@@ -60,7 +60,7 @@ TEST_F(Saving, ARefusedPassWritesNoFileAndIsTriedAgain) {
     Stash::Save("level", 3);
     Stash::Save("coins", 5, WalletFile);
     Stash::SaveCache();
-    EXPECT_THAT(TakeErrors(), ElementsAre("No disk space!"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the save pass is refused: cannot write")));
     EXPECT_FALSE(Stash::KeyExists("coins", WalletFile));
     EXPECT_FALSE(Stash::KeyExists("level"));
     EXPECT_EQ(Stash::Load("level", 0), 3);

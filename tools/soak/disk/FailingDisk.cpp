@@ -66,7 +66,7 @@ Progress PlayThroughOutage(Trial& trial, const SessionOptions& options) {
         PlayWithRefusedWrites(trial, session);
     }
     Expect(complaints.Mention("cannot write"), "no failed write was logged");
-    complaints.ExpectNoErrors({"No disk space!", "Cannot write a preference"});
+    complaints.ExpectNoErrors({"Stash: the save pass is refused", "Cannot write a preference"});
 
     // Coins may still be in flight, and only then can a save pass take them.
     session.Wait(2 * RecoverySeconds);
