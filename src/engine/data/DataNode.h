@@ -21,6 +21,15 @@ struct DataOrigin {
 class DataError : public std::runtime_error {
 public:
     DataError(const DataOrigin& origin, std::string_view message);
+
+    /// Whether it was found at that place.
+    bool IsAt(const DataOrigin& origin) const { return _origin.Line == origin.Line && _origin.File == origin.File; }
+    /// Without the place.
+    const std::string& Message() const { return _message; }
+
+private:
+    DataOrigin _origin;
+    std::string _message;
 };
 
 /// A tree of values, as read from YAML or JSON. The As... accessors throw a DataError that says what was expected.

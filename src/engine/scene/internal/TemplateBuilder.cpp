@@ -9,11 +9,22 @@ void TemplateBuilder::Build(Template& result, const ObjectPlan& plan, AssetLoade
     TemplateBuilder builder(loader, result);
     result._root = builder.MakeObject(plan);
     ReadContext context{.Types = &loader.Types(), .Refs = &builder};
-    for (const auto& [component, values] : builder._components) {
+    for (const auto& [component, plan] : builder._components) {
         builder._holder = &component->Object();
-        ReadRecord(*component, *values, context);
+        try {
+            ReadRecord(*component, *plan->Values, context);
+        } catch (const DataError& error) {
+            // A rule broken for want of a field, on a component that the object's template lacks.
+            if (!plan->AddedOver.File || !error.IsAt(plan->Values->Origin()))
+                throw;
+            throw DataError(plan->AddedOver,
+                            fmt::format("this template has no {}, so the one that {}:{} lays over it (on '{}') has "
+                                        "only the fields set there: {}",
+                                        plan->Type->Name, *plan->Values->Origin().File, plan->Values->Origin().Line,
+                                        component->Object().Name(), error.Message()));
+        }
     }
-    for (const auto& [component, values] : builder._components)
+    for (const auto& [component, plan] : builder._components)
         component->AfterFieldsSet();
 }
 
@@ -28,7 +39,7 @@ std::unique_ptr<SceneObject> TemplateBuilder::MakeObject(const ObjectPlan& plan)
     _result._origins.emplace(object.get(), plan.Origin);
     for (const ComponentPlan& component : plan.Components) {
         try {
-            _components.emplace_back(&object->AttachComponent(*component.Type), component.Values.get());
+            _components.emplace_back(&object->AttachComponent(*component.Type), &component);
         } catch (const std::invalid_argument& error) {
             component.Values->Fail(error.what());
         }
