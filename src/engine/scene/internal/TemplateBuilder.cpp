@@ -43,6 +43,16 @@ std::unique_ptr<SceneObject> TemplateBuilder::MakeObject(const ObjectPlan& plan)
         } catch (const std::invalid_argument& error) {
             component.Values->Fail(error.what());
         }
+        const Component& added = *object->Components().back();
+        for (const auto& other : object->Components()) {
+            if (other.get() != &added && added.SoleKind() && added.SoleKind() == other->SoleKind()) {
+                const std::string& base = other->GetTypeInfo().Name;
+                component.Values->Fail(fmt::format("'{}' already has a {}, and an object holds one {}: write {}: "
+                                                   "{{replaces: {}}}",
+                                                   plan.Name, base, TypeName(*added.SoleKind()), component.Type->Name,
+                                                   base));
+            }
+        }
     }
     for (const ObjectPlan& child : plan.Children)
         object->AttachChild(MakeObject(child));
