@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "game/level/LevelCheck.h"
 #include "playtest/Session.h"
 #include "playtest/player/Playthrough.h"
 #include "support/MainSceneTest.h"
@@ -49,6 +50,25 @@ TEST_F(DocExamples, EveryAssetThatTheDocumentsNameExists) {
                 EXPECT_TRUE(Exists(found)) << entry.path().filename().string() << " names " << found;
         }
     }
+}
+
+/// The first block of YAML after the heading.
+std::string Example(const std::string& page, const std::string& heading) {
+    const std::string text = ReadFile(DocsFolder() / page).value();
+    const std::string opening = "```yaml\n";
+    const std::size_t start = text.find(opening, text.find(heading)) + opening.size();
+    return text.substr(start, text.find("```", start) - start);
+}
+
+TEST_F(DocExamples, TheExampleLevelPassesTheChecks) {
+    AddFile("Levels/Example.prefab", Example("content.md", "## Adding a level"));
+    AddFile("Configs/Locations.asset",
+            "type: CommonLocationsSettings\n"
+            "locationInfos: [{levelInfos: [{name: Example, levelPrefabAsset: Levels/Example}]}]");
+    UseShippedAssets();
+    Boot();
+    EXPECT_TRUE(CheckLevels());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 /// The JSON that follows the line that gives the command.
