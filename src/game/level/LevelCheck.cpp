@@ -125,7 +125,9 @@ private:
                 if (ground->IsTrigger() && isGround)
                     continue;
                 const Bounds road = ground->WorldBounds();
-                floors.emplace_back(road.Min.z, road.Max.z);
+                // The run starts at the middle of the road, and goes straight on.
+                if (road.Min.x <= 0 && 0 <= road.Max.x)
+                    floors.emplace_back(road.Min.z, road.Max.z);
                 if (!isGround)
                     continue;
                 roadEnd = std::max(roadEnd, road.Max.z);

@@ -79,6 +79,10 @@ TEST_F(LevelChecks, ALevelThatCannotBeFinishedOrPlayedIsRefusedAtTheLineToMend) 
         {"[0, 0, 100]", "- {template: Track/Road50, position: [0, 0, 60]}",
          "Levels/Test.prefab:", "the road has a gap from z = 50 to z = 60, where the crowd would run on nothing"},
         {"[0, 0, 100]", "- {template: Track/Road50, position: [0, 0, 50.5]}", "", ""},
+        {"[0, 0, 100]",
+         "- {template: Track/Road50, position: [20, 0, 50]}\n"
+         "- {template: Track/Road20, position: [0, 0, 90]}",
+         "Levels/Test.prefab:", "the road has a gap from z = 50 to z = 90"},
         {"[0, 0, 50]", "", "Configs/Locations.asset:4:",
          "the entry of 'Test' has type 'Bos', but Levels/Test is a level of type 'Normal' (its levelType): give the "
          "entry type: Normal, or leave type out",
@@ -97,6 +101,8 @@ TEST_F(LevelChecks, ALevelThatCannotBeFinishedOrPlayedIsRefusedAtTheLineToMend) 
          "Levels/Test.prefab:6:", "the best way through has 305 members here, at z = 20, but the crowd has 300 slots"},
         {"[0, 0, 50]", "- {name: Fade, components: {ScrollEdgeFade: {length: 0}}}",
          "Levels/Test.prefab:5:", "length must be above 0"},
+        {"[0, 0, 50]", "- {name: Bonus, components: {DummyBonusController: {maxProgressDistance: 0}}}",
+         "Levels/Test.prefab:5:", "maxProgressDistance must be above 0"},
     };
     for (const Fault& fault : faults) {
         const std::vector<std::string> errors = ErrorsOf(fault.Finish, fault.Pieces, fault.Entry, fault.Limit);
