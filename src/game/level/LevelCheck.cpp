@@ -115,7 +115,12 @@ private:
             Fail(where, fmt::format("the finish, at z = {}, lies behind the start, at z = {}", line.z, StartZ));
         bool isOnRoad = false;
         float roadEnd = StartZ;
-        std::vector<std::pair<float, float>> floors;  // Spans along the track, of road and of pits.
+        struct Floor {
+            float From = 0;
+            float To = 0;
+            const SceneObject* Placed = nullptr;
+        };
+        std::vector<Floor> floors;  // Spans along the track, of road and of pits.
         auto visit = [&](const SceneObject& object, const SceneObject* placed) {
             const GameLayers& layers = GameLayers::Get();
             const bool isGround = object.Layer() == layers.Ground;
@@ -127,7 +132,7 @@ private:
                 const Bounds road = ground->WorldBounds();
                 // The run starts at the middle of the road, and goes straight on.
                 if (road.Min.x <= 0 && 0 <= road.Max.x)
-                    floors.emplace_back(road.Min.z, road.Max.z);
+                    floors.push_back({road.Min.z, road.Max.z, placed});
                 if (!isGround)
                     continue;
                 roadEnd = std::max(roadEnd, road.Max.z);
@@ -139,14 +144,18 @@ private:
         if (!isOnRoad)
             Fail(where, fmt::format("the finish, at [{}, {}], lies on no road, and the road ends at z = {}", line.x,
                                     line.z, roadEnd));
-        std::ranges::sort(floors);
+        std::ranges::sort(floors, {}, &Floor::From);
         float reached = StartZ;
-        for (const auto& [from, to] : floors) {
-            if (from > reached + RoadSlack && reached < line.z - RoadSlack)
-                Fail(_file, fmt::format("the road has a gap from z = {} to z = {}, where the crowd would run on "
-                                        "nothing: lay road there (Track/Road is 10 m long), or a pit (Track/Pit)",
-                                        reached, std::min(from, line.z)));
-            reached = std::max(reached, to);
+        for (const Floor& floor : floors) {
+            if (floor.From > reached + RoadSlack && reached < line.z - RoadSlack) {
+                // Told at the piece that follows the gap, before which the road is missing.
+                const DataOrigin placed = _level.OriginOf(*floor.Placed);
+                Fail(IsSameFile(placed, _file) ? placed : _file,
+                     fmt::format("the road has a gap from z = {} to z = {}, where the crowd would run on nothing: lay "
+                                 "road there (Track/Road is 10 m long), or a pit (Track/Pit)",
+                                 reached, std::min(floor.From, line.z)));
+            }
+            reached = std::max(reached, floor.To);
         }
     }
 

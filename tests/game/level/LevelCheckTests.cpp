@@ -77,12 +77,12 @@ TEST_F(LevelChecks, ALevelThatCannotBeFinishedOrPlayedIsRefusedAtTheLineToMend) 
          "6: the planner cannot weigh them",
          "{name: Test, levelPrefabAsset: Levels/Test}", limit},
         {"[0, 0, 100]", "- {template: Track/Road50, position: [0, 0, 60]}",
-         "Levels/Test.prefab:", "the road has a gap from z = 50 to z = 60, where the crowd would run on nothing"},
+         "Levels/Test.prefab:5:", "the road has a gap from z = 50 to z = 60, where the crowd would run on nothing"},
         {"[0, 0, 100]", "- {template: Track/Road50, position: [0, 0, 50.5]}", "", ""},
         {"[0, 0, 100]",
          "- {template: Track/Road50, position: [20, 0, 50]}\n"
          "- {template: Track/Road20, position: [0, 0, 90]}",
-         "Levels/Test.prefab:", "the road has a gap from z = 50 to z = 90"},
+         "Levels/Test.prefab:6:", "the road has a gap from z = 50 to z = 90"},
         {"[0, 0, 50]", "", "Configs/Locations.asset:4:",
          "the entry of 'Test' has type 'Bos', but Levels/Test is a level of type 'Normal' (its levelType): give the "
          "entry type: Normal, or leave type out",
