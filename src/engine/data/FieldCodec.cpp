@@ -61,7 +61,12 @@ public:
         if (_brokenRule.empty())
             return;
         const DataNode* field = _brokenKey.empty() ? nullptr : _node.Find(_brokenKey);
-        (field ? *field : _node).Fail(_brokenRule);
+        if (field)
+            field->Fail(_brokenRule);
+        DataError error(_node.Origin(), _brokenRule);
+        if (!_brokenKey.empty())
+            error.ForWantOfField();
+        throw error;
     }
 
 private:

@@ -101,6 +101,9 @@ TEST_F(LevelChecks, ALevelThatCannotBeFinishedOrPlayedIsRefusedAtTheLineToMend) 
          "Levels/Test.prefab:6:", "the best way through has 305 members here, at z = 20, but the crowd has 300 slots"},
         {"[0, 0, 50]", "- {name: Fade, components: {ScrollEdgeFade: {length: 0}}}",
          "Levels/Test.prefab:5:", "length must be above 0"},
+        // Laid over a template that has none, and wrong in itself.
+        {"[0, 0, 50]", "- {template: UI/ScrollView, components: {ScrollEdgeFade: {length: 0}}}",
+         "Levels/Test.prefab:5: length must be above 0", "length must be above 0"},
         {"[0, 0, 50]", "- {name: Bonus, components: {DummyBonusController: {maxProgressDistance: 0}}}",
          "Levels/Test.prefab:5:", "maxProgressDistance must be above 0"},
     };

@@ -15,7 +15,7 @@ void TemplateBuilder::Build(Template& result, const ObjectPlan& plan, AssetLoade
             ReadRecord(*component, *plan->Values, context);
         } catch (const DataError& error) {
             // A rule broken for want of a field, on a component that the object's template lacks.
-            if (!plan->AddedOver.File || !error.IsAt(plan->Values->Origin()))
+            if (!plan->AddedOver.File || !error.IsForWantOfField() || !error.IsAt(plan->Values->Origin()))
                 throw;
             throw DataError(plan->AddedOver,
                             fmt::format("this template has no {}, so the one that {}:{} lays over it (on '{}') has "
