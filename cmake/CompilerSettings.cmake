@@ -12,6 +12,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# For stepping through in a debugger: nothing optimised away, and no sanitizer in the way.
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g")
 string(JOIN " " CMAKE_CXX_FLAGS_CHECK
     -O1 -gline-tables-only -fno-omit-frame-pointer -Werror
     -fsanitize=address,undefined -fno-sanitize-recover=undefined

@@ -1,10 +1,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Guard.h"
+#include "framework/levels/locations/CommonLocationsSettings.h"
+#include "framework/startup/GameManager.h"
 #include "game/level/LevelCheck.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/player/Playthrough.h"
+#include "playtest/player/route/Rehearsal.h"
+#include "playtest/player/route/Route.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,7 +23,9 @@ struct Options {
     std::filesystem::path ScriptFile;
     PlaythroughOptions Playthrough;
     std::filesystem::path ReportFile;
+    std::filesystem::path LevelListFile;
     bool HasPlayer = false;
+    bool ExpectsWins = false;
     bool ChecksAssets = false;
     bool IsVerbose = false;
 
@@ -33,6 +39,12 @@ struct Options {
         parser.add_option("--script", ScriptFile, "The steps to play; see docs/playtest.md")->type_name("FILE");
         parser.add_flag("--check-assets", ChecksAssets, "Load every data file and print every error");
         parser.add_flag("--verbose", IsVerbose, "Print the whole log, not only warnings and errors");
+        parser
+            .add_option("--list-levels", LevelListFile,
+                        "Write the levels that the locations list, in the campaign's order, one a line: tutorial or "
+                        "location, its "
+                        "number, the type and the name")
+            ->type_name("FILE");
         AddPlayerTo(parser);
     }
 
@@ -48,6 +60,7 @@ struct Options {
                      ->check(CLI::PositiveNumber.description("")),
                  parser.add_option("--level", Playthrough.FirstLevel, "The level to start at")->type_name("NAME"),
                  parser.add_option("--report", ReportFile, "Where to write the results as JSON")->type_name("FILE"),
+                 parser.add_flag("--expect-wins", ExpectsWins, "Fail if any attempt is lost"),
              })
             option->excludes("--script")->each([this](const std::string&) { HasPlayer = true; });
     }
@@ -58,9 +71,35 @@ void CheckAssets(const SessionOptions& options) {
     const auto engine =
         MakeGameEngine(std::make_shared<SimulatedDevice>(saves.Path()), options.Seed, options.ExtraAssets);
     // The levels' own rules are weighed on data that loads, so that no fault is told twice.
-    if (Assets().CheckAll())
-        CheckLevels();
+    if (Assets().CheckAll()) {
+        CheckLevels(CrowdingLimit{.StretchMeters = Route::Horizon + Route::StretchBehind,
+                                  .MostPieces = Prospect::MostPieces,
+                                  .Reason = "the playtests' player weighs no more at once, so it cannot play the "
+                                            "level (the game itself can)"});
+    }
     fmt::print("Checked {} assets\n", Assets().Names().size());
+}
+
+/// From the configs that the game's manager is given, as the game picks them.
+void ListLevels(const SessionOptions& options, const std::filesystem::path& file) {
+    const TemporaryFolder saves;
+    const auto engine =
+        MakeGameEngine(std::make_shared<SimulatedDevice>(saves.Path()), options.Seed, options.ExtraAssets);
+    const Ref<GameManager> manager = Assets().Load<Template>("Prefabs/GameManager")->Root().GetComponent<GameManager>();
+    const Ref<CommonLocationsSettings> settings = manager ? manager->GetConfig<CommonLocationsSettings>() : nullptr;
+    if (!settings)
+        throw std::runtime_error("Prefabs/GameManager names no CommonLocationsSettings among its gameConfigs");
+    std::string lines;
+    int location = 0;
+    for (const auto& [kind, locations] :
+         {std::pair("tutorial", settings->TutorialLocationInfos()), std::pair("location", settings->LocationInfos())}) {
+        for (const CommonLocationInfo& info : locations) {
+            for (const CommonLevelInfo& level : info.LevelInfos)
+                lines += fmt::format("{} {} {} {}\n", kind, location, level.Type, level.Name);
+            ++location;
+        }
+    }
+    WriteFile(file, lines);
 }
 
 void ShootFailure(Session& session) {
@@ -92,6 +131,12 @@ void PlayLevels(const Options& options, const int& errorCount) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         ShootFailure(session);
+    }
+    if (options.ExpectsWins) {
+        for (const Attempt& attempt : playthrough.Attempts()) {
+            if (!attempt.IsWin)
+                Log::Error("{} was lost, and --expect-wins asks for every attempt to be won", attempt.Name);
+        }
     }
     fmt::print("State hash {}, {} errors\n", playthrough.StateHash(), errorCount);
     if (!options.ReportFile.empty())
@@ -128,11 +173,13 @@ int Run(int argc, char** argv) {
         }
         if (options.ChecksAssets)
             CheckAssets(options.Session);
+        if (!options.LevelListFile.empty())
+            ListLevels(options.Session, options.LevelListFile);
         if (script)
             PlayScript(options.Session, *script);
         else if (options.HasPlayer)
             PlayLevels(options, errorCount);
-        else if (!options.ChecksAssets)
+        else if (!options.ChecksAssets && options.LevelListFile.empty())
             ShowScene(options.Session);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);

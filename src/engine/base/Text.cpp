@@ -249,4 +249,14 @@ std::string SuggestNearest(std::string_view name, std::span<const std::string> c
     return fmt::format("; did you mean '{}'?", *std::ranges::min_element(candidates, {}, distance));
 }
 
+std::string SuggestIfNear(std::string_view name, std::span<const std::string> candidates) {
+    const std::string wanted = ToLower(name);
+    const auto distance = [&](const std::string& candidate) { return EditDistance(wanted, ToLower(candidate)); };
+    const auto nearest = std::ranges::min_element(candidates, {}, distance);
+    // A third of the letters: "Bos" for "Boss", "Gtae" for "Gate", but not "HelpButton" for "Button".
+    if (nearest == candidates.end() || distance(*nearest) > std::max<std::size_t>(1, name.size() / 3))
+        return {};
+    return fmt::format("; did you mean '{}'?", *nearest);
+}
+
 }  // namespace throng

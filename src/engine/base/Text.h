@@ -49,6 +49,8 @@ std::string EncodeUtf8(std::u32string_view text);
 
 /// "; did you mean 'x'?" with the candidate nearest in spelling, for the end of an error; empty with no candidates.
 std::string SuggestNearest(std::string_view name, std::span<const std::string> candidates);
+/// The same, but empty unless the nearest is close enough to be what a slip of the finger made of it.
+std::string SuggestIfNear(std::string_view name, std::span<const std::string> candidates);
 
 /// FNV-1a, stable across runs and platforms.
 constexpr std::uint64_t HashText(std::string_view text, std::uint64_t hash = 0xcbf29ce484222325) {

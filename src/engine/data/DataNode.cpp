@@ -53,7 +53,7 @@ bool ChangesType(const DataNode& base, const DataNode& overlay) {
 }  // namespace
 
 DataError::DataError(const DataOrigin& origin, std::string_view message)
-    : std::runtime_error(Locate(origin, message)) {}
+    : std::runtime_error(Locate(origin, message)), _origin(origin), _message(message) {}
 
 DataNode::DataNode(bool value) : _kind(Kind::Bool), _integer(value) {}
 

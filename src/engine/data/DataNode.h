@@ -22,6 +22,22 @@ struct DataOrigin {
 class DataError : public std::runtime_error {
 public:
     DataError(const DataOrigin& origin, std::string_view message);
+
+    /// Whether it was found at that place.
+    bool IsAt(const DataOrigin& origin) const { return _origin.Line == origin.Line && _origin.File == origin.File; }
+    /// The field that a broken rule is about is set nowhere in the record: the fault may lie where it should have been.
+    bool IsForWantOfField() const { return _isForWantOfField; }
+    DataError& ForWantOfField() {
+        _isForWantOfField = true;
+        return *this;
+    }
+    /// Without the place.
+    const std::string& Message() const { return _message; }
+
+private:
+    DataOrigin _origin;
+    std::string _message;
+    bool _isForWantOfField = false;
 };
 
 /// A tree of values, as read from YAML or JSON. The As... accessors throw a DataError that says what was expected.

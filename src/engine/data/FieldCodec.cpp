@@ -50,6 +50,8 @@ public:
         }
     }
 
+    const DataOrigin* RecordOrigin() const override { return &_node.Origin(); }
+
     /// A misspelt key is reported before a broken rule, which it may well have caused.
     void Finish(std::string_view ownKey) const {
         for (const auto& [key, value] : _node.Entries()) {
@@ -59,7 +61,12 @@ public:
         if (_brokenRule.empty())
             return;
         const DataNode* field = _brokenKey.empty() ? nullptr : _node.Find(_brokenKey);
-        (field ? *field : _node).Fail(_brokenRule);
+        if (field)
+            field->Fail(_brokenRule);
+        DataError error(_node.Origin(), _brokenRule);
+        if (!_brokenKey.empty())
+            error.ForWantOfField();
+        throw error;
     }
 
 private:
@@ -107,8 +114,14 @@ const TypeInfo& FindNamedType(std::string_view name, const DataNode& where, cons
     if (!context.Types)
         where.Fail("a class cannot be named here");
     const TypeInfo* type = context.Types->Find(name);
-    if (!type)
-        where.Fail(fmt::format("unknown type '{}'{}", name, SuggestNearest(name, context.Types->Names())));
+    if (!type) {
+        const std::string nearby = SuggestIfNear(name, context.Types->Names());
+        where.Fail(nearby.empty() ? fmt::format("unknown type '{}': no class of that name is registered; a class is "
+                                                "registered by its folder's Register...Types function, with "
+                                                "types.Add<{}>()",
+                                                name, name)
+                                  : fmt::format("unknown type '{}'{}", name, nearby));
+    }
     return *type;
 }
 

@@ -25,6 +25,10 @@ public:
     /// the file that sets it; failing that, at the record.
     virtual void Require(bool /*condition*/, std::string_view /*rule*/, std::string_view /*key*/ = {}) {}
 
+    /// Where the record being read was written, for a check that can only be made once more has loaded; null when
+    /// the fields are written or cloned.
+    virtual const DataOrigin* RecordOrigin() const { return nullptr; }
+
 protected:
     ~Fields() = default;
 

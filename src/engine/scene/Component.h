@@ -26,6 +26,9 @@ public:
     SceneObject& Object() const { return *_object; }
     const std::string& Name() const { return _object->Name(); }
     const TypeInfo& GetTypeInfo() const { return *_type; }
+    /// A family of which one object holds one at most, such as the screens: a template that derives one puts it in
+    /// its base's place with `replaces`.
+    virtual const std::type_info* SoleKind() const { return nullptr; }
 
     template <class T>
     Ref<T> GetComponent() const {

@@ -64,6 +64,8 @@ public:
     virtual void StartLevel();
 
     CharacterTeam GetCharacterTeam() const { return _currentTeam; }
+    /// The team that data gives it, before it starts.
+    CharacterTeam StartCharacterTeam() const { return _startCharacterTeam; }
     void SetCharacterTeam(CharacterTeam team);
 
     CharacterColorType GetCharacterColorType() const { return _characterColorInfo.Type; }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace throng {
 
@@ -34,7 +35,10 @@ void CrowdFormation::SetCrowdCenterOffset(RunningCharacter& character) {
         SetCrowdElementToCharacter(*slot, character);
         return;
     }
-    Log::Error("Positions was end");
+    if (!std::exchange(_hasOverflowed, true))
+        Log::Error("The crowd has more members than its {} slots, and the rest crowd its middle: raise "
+                   "crowdElementsMaxCount (Levels/Parts/Crowd), or keep the level's best case below it",
+                   _crowdElements.size());
     character.GetCharacterMovingController()->SetPositionOfCenter({});
     character.SetCrowdElement(nullptr);
 }

@@ -14,6 +14,8 @@ public:
     void Describe(Fields& fields);
     void FillCrowdElements();
     const std::vector<CrowdElement>& Elements() const { return _crowdElements; }
+    /// As data gives it, also before the slots are made.
+    int SlotCount() const { return _crowdElementsMaxCount; }
     Vector3 Offset(int index) const;
 
     /// Gives the first free slot. When there is none, the character heads for the lead itself.
@@ -30,6 +32,7 @@ private:
     int _crowdElementsMaxCount = 100;
 
     std::vector<CrowdElement> _crowdElements;
+    bool _hasOverflowed = false;  ///< Said once: a crowd past its slots stays past them for many frames.
 };
 
 }  // namespace throng

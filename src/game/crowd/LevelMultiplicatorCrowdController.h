@@ -40,6 +40,9 @@ public:
 
     Ref<Rigidbody> CrowdLead() const { return _crowdLead; }
     const CrowdFormation& Formation() const { return _formation; }
+    int StartCharacterCount() const { return _startCharacterCount; }
+    /// Gates add members up to this.
+    int MostMembers() const { return _mostMembers; }
     Vector3 CalculateCharacterPositionOfCenter(int index) const { return _formation.Offset(index); }
 
 private:

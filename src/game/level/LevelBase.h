@@ -84,6 +84,7 @@ public:
     int FinishedCharactersCount() const { return _finishedCharactersCount; }
 
     Ref<CrowdBase> CrowdController() const { return _crowdController; }
+    const std::vector<LocalLevelInfo>& LocalLevelInfos() const { return _localLevelInfos; }
     Ref<FinishControllerBase> FinishController() const { return _localLevelInfo.FinishControllerBase; }
     Ref<FinishTrigger> GetFinishTrigger() const { return _finishTriger; }
     Ref<ResultController> GetResultController() const { return _resultController; }

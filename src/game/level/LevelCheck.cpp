@@ -4,24 +4,25 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/AssetDatabase.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
+#include "game/characters/RunningCharacter.h"
+#include "game/crowd/LevelMultiplicatorCrowdController.h"
 #include "game/level/FinishTrigger.h"
 #include "game/level/LevelBase.h"
 #include "game/settings/GameLayers.h"
+#include "game/track/Gate.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace throng {
 
 namespace {
 
-/// How far the finish may lie from the end of the road, for a piece of road that stops just short of it.
+/// How far the finish may lie from the end of the road, for a piece of road that stops just short of it, and how
+/// wide a gap between two pieces of road may be: a runner steps over less.
 constexpr float RoadSlack = 1;
-/// The stretch of track that a player takes in at a glance, and that a crowd crosses in a few seconds.
-constexpr float StretchMeters = 40;
-/// Pickups, gates, traps and walls: the busiest stretch of a shipped level holds 17. Far beyond, the physics and the
-/// drawing fall behind, and a playtest's player can no longer weigh every piece of the stretch.
-constexpr int MostPiecesPerStretch = 256;
 
 /// A run starts at the level's origin and goes along +Z.
 constexpr float StartZ = 0;
@@ -52,10 +53,21 @@ bool IsSameFile(const DataOrigin& a, const DataOrigin& b) {
     return a.File && b.File && *a.File == *b.File;
 }
 
+/// A level as a location lists it.
+struct Listing {
+    std::string Name;  ///< Of the template.
+    const CommonLevelInfo* Entry = nullptr;
+};
+
 class LevelChecker {
 public:
-    LevelChecker(const Template& level, const std::string& name)
-        : _level(level), _root(level.Root()), _file(level.OriginOf(_root)), _name(name) {
+    LevelChecker(const Template& level, const Listing& listing, const std::optional<CrowdingLimit>& limit)
+        : _level(level),
+          _root(level.Root()),
+          _file(level.OriginOf(_root)),
+          _name(listing.Name),
+          _entry(*listing.Entry),
+          _limit(limit) {
         _file.Line = 0;
     }
 
@@ -72,8 +84,11 @@ public:
         // Where the level moved its finish; the level's file if it left that to a template.
         const DataOrigin placed = _level.OriginOf(finishPart);
         const DataOrigin& where = IsSameFile(placed, _file) ? placed : _file;
+        CheckType(*base);
         CheckReach(finishPart, where);
-        CheckCrowding(finishPart);
+        CheckSlots(*base, finishPart);
+        if (_limit)
+            CheckCrowding(finishPart);
     }
 
 private:
@@ -81,20 +96,45 @@ private:
         throw DataError(where, message);
     }
 
-    /// The finish brings its own ground, so it is enough that the road leads to the finish's origin, its line.
+    /// The locations' entry says how the level is shown and paid; the template, how it plays.
+    void CheckType(const LevelBase& base) const {
+        if (_entry.Type == base.LevelType())
+            return;
+        const std::vector<std::string> types{LevelTypes::Normal, LevelTypes::Bonus, LevelTypes::Boss};
+        Fail(_entry.Origin, fmt::format("the entry of '{}' has type '{}', but {} is a level of type '{}' (its "
+                                        "levelType): give the entry type: {}{}",
+                                        _entry.Name, _entry.Type, _name, base.LevelType(), base.LevelType(),
+                                        base.LevelType() == LevelTypes::Normal ? ", or leave type out" : ""));
+    }
+
+    /// The finish brings its own ground, so it is enough that the road leads to the finish's origin, its line. On the
+    /// way there the crowd must have ground below it everywhere, or a pit to fall into.
     void CheckReach(const SceneObject& finishPart, const DataOrigin& where) const {
         const Vector3 line = finishPart.Position();
         if (line.z <= StartZ)
             Fail(where, fmt::format("the finish, at z = {}, lies behind the start, at z = {}", line.z, StartZ));
         bool isOnRoad = false;
         float roadEnd = StartZ;
+        struct Floor {
+            float From = 0;
+            float To = 0;
+            const SceneObject* Placed = nullptr;
+        };
+        std::vector<Floor> floors;  // Spans along the track, of road and of pits.
         auto visit = [&](const SceneObject& object, const SceneObject* placed) {
-            if (placed == &finishPart || object.Layer() != GameLayers::Get().Ground)
+            const GameLayers& layers = GameLayers::Get();
+            const bool isGround = object.Layer() == layers.Ground;
+            if (placed == &finishPart || (!isGround && object.Layer() != layers.Death))
                 return;
             for (const Ref<Collider>& ground : object.GetComponents<Collider>()) {
-                if (ground->IsTrigger())
+                if (ground->IsTrigger() && isGround)
                     continue;
                 const Bounds road = ground->WorldBounds();
+                // The run starts at the middle of the road, and goes straight on.
+                if (road.Min.x <= 0 && 0 <= road.Max.x)
+                    floors.push_back({road.Min.z, road.Max.z, placed});
+                if (!isGround)
+                    continue;
                 roadEnd = std::max(roadEnd, road.Max.z);
                 isOnRoad = isOnRoad || (road.Min.z - RoadSlack <= line.z && line.z <= road.Max.z + RoadSlack &&
                                         road.Min.x <= line.x && line.x <= road.Max.x);
@@ -104,6 +144,74 @@ private:
         if (!isOnRoad)
             Fail(where, fmt::format("the finish, at [{}, {}], lies on no road, and the road ends at z = {}", line.x,
                                     line.z, roadEnd));
+        std::ranges::sort(floors, {}, &Floor::From);
+        float reached = StartZ;
+        for (const Floor& floor : floors) {
+            if (floor.From > reached + RoadSlack && reached < line.z - RoadSlack) {
+                // Told at the piece that follows the gap, before which the road is missing.
+                const DataOrigin placed = _level.OriginOf(*floor.Placed);
+                Fail(IsSameFile(placed, _file) ? placed : _file,
+                     fmt::format("the road has a gap from z = {} to z = {}, where the crowd would run on nothing: lay "
+                                 "road there (Track/Road is 10 m long), or a pit (Track/Pit)",
+                                 reached, std::min(floor.From, line.z)));
+            }
+            reached = std::max(reached, floor.To);
+        }
+    }
+
+    /// The most members that a way through can gather, losing none: every recruit met, and each row's better gate.
+    void CheckSlots(const LevelBase& base, const SceneObject& finishPart) const {
+        const auto& infos = base.LocalLevelInfos();
+        const auto info = std::ranges::find(infos, base.LevelType(), &LocalLevelInfo::LevelType);
+        const Ref<LevelMultiplicatorCrowdController> crowd =
+            info == infos.end() ? nullptr : info->CrowdController.As<LevelMultiplicatorCrowdController>();
+        if (!crowd)
+            return;
+        struct Meeting {
+            float Z = 0;
+            const Gate* Arithmetic = nullptr;  ///< Else a recruit.
+            const SceneObject* Placed = nullptr;
+        };
+        std::vector<Meeting> meetings;
+        auto visit = [&](const SceneObject& object, const SceneObject* placed) {
+            if (placed == &finishPart)
+                return;
+            if (const Ref<Gate> gate = object.GetComponent<Gate>())
+                meetings.push_back({object.Position().z, gate.Get(), placed});
+            const Ref<RunningCharacter> figure = object.GetComponent<RunningCharacter>();
+            if (figure && figure->StartCharacterTeam() == CharacterTeam::None)
+                meetings.push_back({object.Position().z, nullptr, placed});
+        };
+        ForEachBelow(_root, nullptr, visit);
+        // At one place, recruits first: that is the better order.
+        std::ranges::sort(meetings, {}, [](const Meeting& each) { return std::pair(each.Z, bool(each.Arithmetic)); });
+        const int slots = crowd->Formation().SlotCount();
+        int members = crowd->StartCharacterCount();
+        std::set<const Gate*> passed;
+        for (const Meeting& meeting : meetings) {
+            if (!meeting.Arithmetic) {
+                ++members;
+            } else if (passed.insert(meeting.Arithmetic).second) {
+                const auto after = [&](const Gate& gate) {
+                    return members + std::min(gate.CountChange(members), std::max(crowd->MostMembers() - members, 0));
+                };
+                const Ref<Gate> pair = meeting.Arithmetic->PairGate();
+                int best = after(*meeting.Arithmetic);
+                if (pair && passed.insert(pair.Get()).second)
+                    best = std::max(best, after(*pair));
+                else if (!pair)
+                    best = std::max(best, members);  // A gate on its own may be passed by.
+                members = best;
+            }
+            if (members > slots) {
+                const DataOrigin placed = _level.OriginOf(*meeting.Placed);
+                Fail(IsSameFile(placed, _file) ? placed : _file,
+                     fmt::format("the best way through has {} members here, at z = {}, but the crowd has {} slots "
+                                 "(its crowdElementsMaxCount), and the rest would crowd its middle: give less up to "
+                                 "here, or take some away",
+                                 members, meeting.Z, slots));
+            }
+        }
     }
 
     void CheckCrowding(const SceneObject& finishPart) const {
@@ -119,13 +227,13 @@ private:
         ForEachBelow(_root, nullptr, visit);
         std::ranges::sort(pieces, {}, &Piece::Z);
         for (std::size_t first = 0, last = 0; last < pieces.size(); ++last) {
-            while (pieces[last].Z - pieces[first].Z > StretchMeters)
+            while (pieces[last].Z - pieces[first].Z > _limit->StretchMeters)
                 ++first;
-            if (last - first + 1 > MostPiecesPerStretch) {
+            if (std::cmp_greater(last - first + 1, _limit->MostPieces)) {
                 const DataOrigin placed = _level.OriginOf(*pieces[last].Placed);
                 Fail(IsSameFile(placed, _file) ? placed : _file,
-                     fmt::format("more than {} pieces lie within {} m of track, from z = {}", MostPiecesPerStretch,
-                                 StretchMeters, pieces[first].Z));
+                     fmt::format("more than {} pieces lie within {} m of track, from z = {}: {}", _limit->MostPieces,
+                                 _limit->StretchMeters, pieces[first].Z, _limit->Reason));
             }
         }
     }
@@ -134,11 +242,13 @@ private:
     const SceneObject& _root;
     DataOrigin _file;
     const std::string& _name;
+    const CommonLevelInfo& _entry;
+    const std::optional<CrowdingLimit>& _limit;
 };
 
-/// Every level of every list of locations in a file of its own, each once.
-std::set<std::string> ListedLevels() {
-    std::set<std::string> levels;
+/// Every level of every list of locations in a file of its own, each once, with its first entry.
+std::map<std::string, const CommonLevelInfo*> ListedLevels() {
+    std::map<std::string, const CommonLevelInfo*> levels;
     for (const std::string& name : Assets().Names()) {
         if (const auto file = Assets().FileOf(name); !file || file->extension() != ".asset")
             continue;
@@ -149,7 +259,7 @@ std::set<std::string> ListedLevels() {
             for (const CommonLocationInfo& location : locations) {
                 for (const CommonLevelInfo& level : location.LevelInfos) {
                     if (!level.LevelPrefabAsset.IsEmpty())
-                        levels.insert(level.LevelPrefabAsset.ResourcePath());
+                        levels.emplace(level.LevelPrefabAsset.ResourcePath(), &level);
                 }
             }
         }
@@ -159,9 +269,9 @@ std::set<std::string> ListedLevels() {
 
 }  // namespace
 
-bool CheckLevels() {
+bool CheckLevels(const std::optional<CrowdingLimit>& limit) {
     bool isSound = true;
-    for (const std::string& name : ListedLevels()) {
+    for (const auto& [name, entry] : ListedLevels()) {
         const Ref<Template> level = Assets().TryLoad<Template>(name);
         if (!level) {
             // A faulty template has been logged in loading.
@@ -171,7 +281,7 @@ bool CheckLevels() {
             continue;
         }
         try {
-            LevelChecker(*level, name).Check();
+            LevelChecker(*level, {name, entry}, limit).Check();
         } catch (const DataError& error) {
             Log::Error("{}", error.what());
             isSound = false;

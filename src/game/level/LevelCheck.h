@@ -1,11 +1,22 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace throng {
 
-/// What loading alone cannot see in the levels that the locations list: that each is a level, that its finish line
-/// can be reached, and that no stretch of its track is crowded past what play can take. Each fault is logged with the
-/// file and line to mend; returns whether there were none. For a tool: it loads every level, and logs again any
-/// fault of loading one.
-bool CheckLevels();
+/// How much a stretch of track may hold, for a caller whose own machinery weighs a stretch at a time. The game itself
+/// plays any number of pieces.
+struct CrowdingLimit {
+    float StretchMeters = 0;
+    int MostPieces = 0;
+    std::string Reason;  ///< What breaks beyond it.
+};
+
+/// What loading alone cannot see in the levels that the locations list: that each is a level of the type that its
+/// entry gives, that its finish line can be reached on a road without a gap, and that no stretch of its track is
+/// crowded past the limit, if one is given. Each fault is logged with the file and line to mend; returns whether
+/// there were none. For a tool: it loads every level, and logs again any fault of loading one.
+bool CheckLevels(const std::optional<CrowdingLimit>& limit = {});
 
 }  // namespace throng

@@ -14,6 +14,7 @@ struct GameLayers {
     int Default = LayerByName(LayerNames::Default);
     int Wall = LayerByName(LayerNames::Wall);
     int Character = LayerByName(LayerNames::Character);
+    int Death = LayerByName(LayerNames::Death);
 
     static const GameLayers& Get() { return EngineState<GameLayers>(); }
 };

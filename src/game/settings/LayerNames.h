@@ -11,6 +11,7 @@ inline constexpr auto Ground = "Ground";
 inline constexpr auto Default = "Default";
 inline constexpr auto Wall = "Wall";
 inline constexpr auto Character = "Character";
+inline constexpr auto Death = "Death";
 
 }  // namespace LayerNames
 

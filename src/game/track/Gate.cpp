@@ -1,6 +1,5 @@
 #include "game/track/Gate.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/data/CountField.h"
 #include "engine/particles/ParticleSystem.h"
@@ -40,6 +39,9 @@ void Gate::Describe(Fields& fields) {
     fields("negativeParticle", _negativeParticle);
     fields("positiveSound", _positiveSound);
     fields("negativeSound", _negativeSound);
+    fields.Require(_count != 0 || !_isMultiply || _isPositive,
+                   "a gate that divides needs a count other than 0: give count: 1 or more, or isPositive: true",
+                   "count");
     fields.Require(_textGate && _gateSpriteRenderer, "a gate shows its count with a textGate and a gateSpriteRenderer",
                    _textGate ? "gateSpriteRenderer" : "textGate");
 }
@@ -63,10 +65,6 @@ void Gate::OnDestroy() {
 
 void Gate::SetGateText() {
     _count = std::abs(_count);
-    if (_count == 0 && _isMultiply && !_isPositive) {
-        Log::Error("Divide by 0");
-        _count = 1;
-    }
     _gateSpriteRenderer->SetColor(_isPositive ? _positiveColor : _negativeColor);
     if (_gateEffectSpawner)
         _gateEffectSpawner->Info.SourceEffect = _isPositive ? _positiveParticle : _negativeParticle;

@@ -153,6 +153,10 @@ TEST_F(Templates, AReleasedTemplateGoesUnlessItIsLoadedAgain) {
 TEST_F(Templates, EachMistakeIsOneErrorWithFileAndLine) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"components: {Dor: }", "did you mean 'Door'"},
+        // Far from every name: a new class, not yet registered.
+        {"components: {SlidingDoor: }", "unknown type 'SlidingDoor': no class of that name is registered; a class "
+                                        "is registered by its folder's Register...Types function, with "
+                                        "types.Add<SlidingDoor>()"},
         {"components: {Door: {widht: 2}}", "did you mean 'width'"},
         {"components: {Door: {width: wide}}", "expected a whole number"},
         {"components: {Door: {width: 0}}", "width must be above 0"},

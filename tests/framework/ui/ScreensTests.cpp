@@ -163,6 +163,18 @@ TEST_F(ScreenFlow, AMissingOrWrongScreenIsLoggedAndGivesNull) {
     EXPECT_EQ(errors[0], "Can't find screen Unlisted");
 }
 
+TEST_F(ScreenFlow, ADerivedScreenWrittenBesideItsBaseIsRefusedWithTheFix) {
+    AddFile("Screens/Offer.prefab", "extends: UI/Popup\n"
+                                    "components:\n"
+                                    "  Offer: {}");
+    Boot();
+    EXPECT_FALSE(Assets().TryLoad<Template>("Screens/Offer"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                  testing::HasSubstr("Screens/Offer.prefab:3:"),
+                                  testing::HasSubstr("'Offer' already has a PopupBase, and an object holds one "
+                                                     "ScreenBase: write Offer: {replaces: PopupBase}"))));
+}
+
 TEST_F(ScreenFlow, PreloadingCreatesEachScreenOnceAndHidden) {
     AddFile("Few/Home.prefab", "components: {Home: {}}");
     AddFile("Few/Map.prefab", "components: {Map: {}}");

@@ -120,7 +120,7 @@ TEST_F(Membership, AMemberBeyondTheLastSlotStillJoinsAndLeaves) {
     StartRunning();
     const int slots = static_cast<int>(Crowd().Formation().Elements().size());
     GrowCrowdTo(slots + 1);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Positions was end"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("more members than its")));
     EXPECT_FALSE(Crowd().CurrentCharacters().back()->GetCrowdElement());
     Crowd().RemoveCharacters(1, true);
     EXPECT_EQ(Crowd().MemberCount(), slots);
@@ -194,16 +194,19 @@ TEST_F(Gates, StopAddingAtTheMostMembers) {
         ASSERT_TRUE(RunUntil([&] { return !FindObject(row)->Find("Left")->IsActive(); }));
         EXPECT_EQ(Crowd().MemberCount(), 1000) << row;
     }
-    EXPECT_THAT(TakeErrors(), testing::Each("Positions was end"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("more members than its 300 slots")));
 }
 
-TEST_F(Gates, DividingByZeroIsReportedAndHarmless) {
-    BootTrack("- {template: Track/Gate, position: [0, 0, 5], "
-              "components: {Gate: {count: 0, isMultiply: true, isPositive: false}}}");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Divide by 0"));
-    StartRunning();
-    RunTo(7);
-    EXPECT_EQ(Crowd().MemberCount(), 1);
+TEST_F(Gates, DividingByZeroIsRefusedWhereItIsWritten) {
+    AddFile("Levels/Test.prefab", "extends: Levels/PlainLevel\n"
+                                  "children:\n"
+                                  "- {template: Track/Gate, components: {Gate: {count: 0, isMultiply: true, "
+                                  "isPositive: false}}}");
+    UseShippedAssets();
+    Boot();
+    EXPECT_FALSE(Assets().TryLoad<Template>("Levels/Test"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Levels/Test.prefab:3:"),
+                                                                  testing::HasSubstr("a gate that divides needs"))));
 }
 
 }  // namespace

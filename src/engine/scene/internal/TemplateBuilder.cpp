@@ -9,11 +9,22 @@ void TemplateBuilder::Build(Template& result, const ObjectPlan& plan, AssetLoade
     TemplateBuilder builder(loader, result);
     result._root = builder.MakeObject(plan);
     ReadContext context{.Types = &loader.Types(), .Refs = &builder};
-    for (const auto& [component, values] : builder._components) {
+    for (const auto& [component, plan] : builder._components) {
         builder._holder = &component->Object();
-        ReadRecord(*component, *values, context);
+        try {
+            ReadRecord(*component, *plan->Values, context);
+        } catch (const DataError& error) {
+            // A rule broken for want of a field, on a component that the object's template lacks.
+            if (!plan->AddedOver.File || !error.IsForWantOfField() || !error.IsAt(plan->Values->Origin()))
+                throw;
+            throw DataError(plan->AddedOver,
+                            fmt::format("this template has no {}, so the one that {}:{} lays over it (on '{}') has "
+                                        "only the fields set there: {}",
+                                        plan->Type->Name, *plan->Values->Origin().File, plan->Values->Origin().Line,
+                                        component->Object().Name(), error.Message()));
+        }
     }
-    for (const auto& [component, values] : builder._components)
+    for (const auto& [component, plan] : builder._components)
         component->AfterFieldsSet();
 }
 
@@ -28,9 +39,19 @@ std::unique_ptr<SceneObject> TemplateBuilder::MakeObject(const ObjectPlan& plan)
     _result._origins.emplace(object.get(), plan.Origin);
     for (const ComponentPlan& component : plan.Components) {
         try {
-            _components.emplace_back(&object->AttachComponent(*component.Type), component.Values.get());
+            _components.emplace_back(&object->AttachComponent(*component.Type), &component);
         } catch (const std::invalid_argument& error) {
             component.Values->Fail(error.what());
+        }
+        const Component& added = *object->Components().back();
+        for (const auto& other : object->Components()) {
+            if (other.get() != &added && added.SoleKind() && added.SoleKind() == other->SoleKind()) {
+                const std::string& base = other->GetTypeInfo().Name;
+                component.Values->Fail(fmt::format("'{}' already has a {}, and an object holds one {}: write {}: "
+                                                   "{{replaces: {}}}",
+                                                   plan.Name, base, TypeName(*added.SoleKind()), component.Type->Name,
+                                                   base));
+            }
         }
     }
     for (const ObjectPlan& child : plan.Children)

@@ -23,7 +23,7 @@ private:
 
     AssetLoader& _loader;
     Template& _result;
-    std::vector<std::pair<Component*, const DataNode*>> _components;
+    std::vector<std::pair<Component*, const ComponentPlan*>> _components;
     SceneObject* _holder = nullptr;  ///< The object whose component is being read.
 };
 

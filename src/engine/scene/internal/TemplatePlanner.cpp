@@ -107,8 +107,11 @@ ObjectPlan TemplatePlanner::PlanObject(const DataNode& body, std::string_view ba
     if (!body.IsMap() && !body.IsNull())
         body.FailExpecting("an object");
     ObjectPlan object;
-    if (const DataNode* base = body.Find(baseKey))
+    if (const DataNode* base = body.Find(baseKey)) {
         object = PlanOf(base->AsText(), *base);
+        object.Template = object.Origin;
+        object.Template.Line = 0;
+    }
     if (!name.empty())
         object.Name = std::move(name);
     Apply(object, body, baseKey, depth);
@@ -149,7 +152,7 @@ void TemplatePlanner::ApplyComponent(ObjectPlan& object, std::string_view typeNa
         values.Remove("replaces");
     }
     if (component == object.Components.end()) {
-        object.Components.push_back({&type, std::make_shared<DataNode>(std::move(values))});
+        object.Components.push_back({&type, std::make_shared<DataNode>(std::move(values)), object.Template});
         return;
     }
     const auto merged = std::make_shared<DataNode>(*component->Values);

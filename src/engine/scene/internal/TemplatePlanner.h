@@ -13,6 +13,9 @@ namespace throng {
 struct ComponentPlan {
     const TypeInfo* Type = nullptr;
     std::shared_ptr<const DataNode> Values;  ///< Shared by every copy of the plan that overrides none of them.
+    /// Of the template that its object was made from, when the component was not on it but laid over it by another
+    /// file: then a field that is missing is likely missing from that template.
+    DataOrigin AddedOver;
 };
 
 /// An object of a template after everything that it extends, nests and overrides has been merged.
@@ -33,7 +36,8 @@ struct ObjectPlan {
     Vector3 Scale{1};
     std::vector<ComponentPlan> Components;
     std::vector<ObjectPlan> Children;
-    DataOrigin Origin;  ///< Of the data that last set the object's own keys.
+    DataOrigin Origin;    ///< Of the data that last set the object's own keys.
+    DataOrigin Template;  ///< Of the root of the template that it was made from, if any.
 };
 
 /// Turns template files into plans, and remembers them.

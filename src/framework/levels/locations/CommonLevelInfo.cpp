@@ -1,5 +1,7 @@
 #include "framework/levels/locations/CommonLevelInfo.h"
 
+#include "engine/data/Fields.h"
+
 namespace throng {
 
 void CommonLevelInfo::Describe(Fields& fields) {
@@ -7,6 +9,8 @@ void CommonLevelInfo::Describe(Fields& fields) {
     fields("type", Type);
     fields("levelPrefabAsset", LevelPrefabAsset);
     fields("levelInfoImpl", _levelInfoImpl);
+    if (const DataOrigin* origin = fields.RecordOrigin())
+        Origin = *origin;
 }
 
 Task<Ref<CommonLevel>> CommonLevelInfo::LoadAsync() {

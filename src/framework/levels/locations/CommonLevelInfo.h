@@ -12,6 +12,7 @@ public:
     std::string Name;
     std::string Type = LevelTypes::Normal;
     ResourceAssetLink LevelPrefabAsset;
+    DataOrigin Origin;  ///< Of the entry, for the check that weighs it against its level.
 
     void Describe(Fields& fields);
 

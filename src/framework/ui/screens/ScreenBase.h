@@ -33,6 +33,7 @@ public:
 /// Hidden, its objects stay active: only the canvas is off. Overrides call the base first.
 class ScreenBase : public Component, public IScreen {
 public:
+    const std::type_info* SoleKind() const override { return &typeid(ScreenBase); }
     // Each is cleared once it has been raised.
     Event<> OnShown;  ///< When the show starts, not when its animation ends.
     Event<> OnStartHide;

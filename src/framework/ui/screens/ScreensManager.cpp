@@ -175,7 +175,14 @@ Ref<ScreenBase> ScreensManager::FindOrCreate(const TypeInfo& type) {
     }
     const Ref<ScreenBase> original = link->GetLoadedAssetAs<ScreenBase>();
     if (!original || !type.IsInstance(*original)) {
-        Log::Error("The template {} has no {} on its root", link->ResourcePath(), type.Name);
+        // A derived screen written beside its base, not in its place: the base is found first.
+        const auto isWanted = [&](const std::unique_ptr<Component>& component) { return type.IsInstance(*component); };
+        if (original && std::ranges::any_of(original->Object().Components(), isWanted))
+            Log::Error("The template {} has a {} beside its {}, and one screen takes one: write {}: {{replaces: {}}}",
+                       link->ResourcePath(), original->GetTypeInfo().Name, type.Name, type.Name,
+                       original->GetTypeInfo().Name);
+        else
+            Log::Error("The template {} has no {} on its root", link->ResourcePath(), type.Name);
         return nullptr;
     }
     return InitializeScreen(original);

@@ -12,6 +12,10 @@ void ScrollEdgeFade::Describe(Fields& fields) {
     fields("start", _start);
     fields("end", _end);
     fields("length", _length);
+    fields.Require(_length > 0,
+                   "length must be above 0: it is how much hidden content brings a fade to its full "
+                   "strength",
+                   "length");
 }
 
 void ScrollEdgeFade::LateUpdate() {

@@ -19,6 +19,7 @@ void BonusControllerBase::Describe(Fields& fields) {
     fields("stepOffsetByX", _stepOffsetByX);
     fields("maxOffsetByX", _maxOffsetByX);
     fields("maxProgressDistance", _maxProgressDistance);
+    fields.Require(_maxProgressDistance > 0, "maxProgressDistance must be above 0", "maxProgressDistance");
 }
 
 void BonusControllerBase::Initialize() {

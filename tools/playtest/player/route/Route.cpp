@@ -12,8 +12,6 @@ namespace throng {
 
 namespace {
 
-constexpr float Horizon = 40;
-constexpr float StretchBehind = 20;
 constexpr float LaneWidth = 0.4f;
 /// In lanes a leg. The widest takes a finger less than a screen's width a second.
 constexpr int Swerves[] = {0, -1, 1, -2, 2, -4, 4};
@@ -54,7 +52,7 @@ public:
           _mostWaits(!wish.SeeksRuin && !_crowd.IsAutoRun() ? MostWaits : 0),
           _shape(_crowd),
           _rehearsal(_shape,
-                     Forecast(level, lookout, Band(_start.z - StretchBehind, RowZ(_rows) + _shape.Extent().Far),
+                     Forecast(level, lookout, Band(_start.z - Route::StretchBehind, RowZ(_rows) + _shape.Extent().Far),
                               2 * (_rows + _mostWaits + 1)),
                      _halfWidth, wish.SeeksRuin) {}
 
@@ -82,7 +80,7 @@ private:
     static constexpr int None = -1;
 
     int RowsUpTo(float finishZ) const {
-        return std::max(2, CeilToInt(std::min(Horizon, finishZ - _start.z) / _rowLength));
+        return std::max(2, CeilToInt(std::min(Route::Horizon, finishZ - _start.z) / _rowLength));
     }
     float RowZ(int row) const { return _start.z + _rowLength * static_cast<float>(row); }
     Patch Band(float near, float far) const { return {-3 * _halfWidth, 3 * _halfWidth, near, far}; }

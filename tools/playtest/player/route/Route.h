@@ -11,6 +11,9 @@ class LevelBase;
 /// The way that a player means to steer over the next seconds, in legs of equal time.
 struct Route {
     static constexpr int LegFrames = 2 * TickFrames;
+    /// How far ahead a plan looks, and how far behind the crowd it still weighs what the crowd may touch.
+    static constexpr float Horizon = 40;
+    static constexpr float StretchBehind = 20;
 
     struct Leg {
         float EndX = 0;
