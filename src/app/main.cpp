@@ -18,11 +18,12 @@ namespace {
 constexpr const char* Title = "Throng";
 
 void Play(const LaunchOptions& options) {
-    Window window(
-        {.Title = Title, .Size = options.Size.value_or(ScreenInfo().PixelSize), .ShrinksToFit = !options.Size});
+    // A save folder in use by another game ends the start before a window opens.
     const auto device = std::make_shared<DesktopDevice>(
         options.SaveFolder.empty() ? options.SceneSaveFolder(DesktopDevice::DefaultSaveFolder(Title))
                                    : options.SaveFolder);
+    Window window(
+        {.Title = Title, .Size = options.Size.value_or(ScreenInfo().PixelSize), .ShrinksToFit = !options.Size});
     device->SetDebug(options.IsDebug);
     device->FitScreenTo(window.PixelSize());
 

@@ -51,14 +51,21 @@ void EngineTest::Boot(std::uint64_t seed) {
 
 void EngineTest::Restart() {
     _engine.reset();
-    const std::shared_ptr<SimulatedDevice> former =
-        std::exchange(_device, std::make_shared<SimulatedDevice>(SaveFolder()));
-    _device->Display = former->Display;
-    _device->LanguageCode = former->LanguageCode;
-    _device->Memory = former->Memory;
-    _device->HasNetwork = former->HasNetwork;
-    _device->Clock = former->Clock;
-    _device->WebPages = former->WebPages;
+    const ScreenInfo display = _device->Display;
+    std::string languageCode = _device->LanguageCode;
+    const int memory = _device->Memory;
+    const bool hasNetwork = _device->HasNetwork;
+    const DateTime clock = _device->Clock;
+    std::map<std::string, HttpReply> webPages = std::move(_device->WebPages);
+    // The former device lets go of the folder's lock before the new one takes it.
+    _device.reset();
+    _device = std::make_shared<SimulatedDevice>(SaveFolder());
+    _device->Display = display;
+    _device->LanguageCode = std::move(languageCode);
+    _device->Memory = memory;
+    _device->HasNetwork = hasNetwork;
+    _device->Clock = clock;
+    _device->WebPages = std::move(webPages);
     Boot();
 }
 

@@ -41,15 +41,16 @@ void Session::MapExtraAssets() {
 
 void Session::Boot() {
     const LaunchOptions& launch = _options.Launch;
-    auto device = std::make_shared<SimulatedDevice>(launch.SaveFolder);
-    device->SetDebug(launch.IsDebug);
-    if (launch.Size)
-        device->Display = ScreenInfo::ForPixels(*launch.Size);
-    if (_device)
-        device->Clock = _device->Clock;
-
+    const std::optional<DateTime> clock = _device ? std::optional(_device->Clock) : std::nullopt;
+    // The former device lets go of the folder's lock before the new one takes it.
     _engine.reset();
-    _device = std::move(device);
+    _device.reset();
+    _device = std::make_shared<SimulatedDevice>(launch.SaveFolder);
+    _device->SetDebug(launch.IsDebug);
+    if (launch.Size)
+        _device->Display = ScreenInfo::ForPixels(*launch.Size);
+    if (clock)
+        _device->Clock = *clock;
     _engine = MakeGameEngine(_device, _options.Seed, _options.ExtraAssets);
     StartScene(launch.Scene);
     Step();

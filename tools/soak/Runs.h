@@ -3,6 +3,8 @@
 #include "soak/SavedGame.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace throng {
 
@@ -27,9 +29,34 @@ struct StepsRun {
     /// The most of each figure while the run had won that many levels.
     std::map<int, Progress> MostAtLevel;
 };
+/// Plays the run from an empty folder, telling of each step of each save pass before it is taken: a step for which
+/// `onStep` returns true fails, as on a disk that refuses it.
+void PlayStepsRun(const std::filesystem::path& saveFolder, const StepsRun& run,
+                  const std::function<bool(SaveFiles::WriteStep)>& onStep, const std::function<void()>& onFrame = {},
+                  const std::function<void(Session&)>& atEnd = {});
 void MakeStepsReference(StepsRun& run);
+/// Plays the run in a process of its own, and kills it before that step.
+void KillBeforeStep(const std::filesystem::path& saveFolder, const StepsRun& run, int fatalStep);
 /// The trial's seed tells which step.
 void KillAtStep(Trial& trial, const StepsRun& run);
+/// The trial's seed tells which step fails: of the run, which goes on, or of the recovery after a kill before it.
+void FailAtStep(Trial& trial, const StepsRun& run);
+
+/// The folder that one run left, and the whole state of its last passes, to be damaged a byte at a time.
+struct DamageRun {
+    int Levels = 3;
+    std::uint64_t Seed = 11;
+    /// Damages every this many bytes of each file.
+    int Stride = 7;
+
+    std::shared_ptr<TemporaryFolder> Folder;
+    /// Each file, and the place in it, that a trial damages.
+    std::vector<std::pair<std::string, std::size_t>> Damages;
+    /// What the game loads from the last pass, and from the one before it.
+    std::vector<Progress> Passes;
+};
+void MakeDamageReference(DamageRun& run);
+void LoadDamagedPass(Trial& trial, const DamageRun& run);
 
 /// Makes the saves that PlayOnDamagedSave starts from.
 void MakeHealthySave(const std::filesystem::path& folder, int levels);

@@ -27,16 +27,22 @@ public:
 
         AddRun("disk", "Plays on a disk that is full or refuses writes", PlayOnFailingDisk);
 
-        CLI::App& steps = AddRun("steps", "Kills one run before each step of its save passes in turn, and replays",
-                                 [this](Trial& trial) { KillAtStep(trial, _stepsRun); });
-        steps.add_option("--levels", _stepsRun.Levels, "Levels in the run");
-        steps.add_option("--player-seed", _stepsRun.Seed, "The run's seed");
-        steps.add_option("--stride", _stepsRun.Stride, "Kills before every this many steps")
+        AddStepsRun("steps", "Kills one run before each step of its save passes in turn, and replays", _stepsRun,
+                    "Kills before every this many steps", 1, KillAtStep);
+        // Each step once in the run, and once in the recovery after a kill before it.
+        AddStepsRun("faults", "Refuses each step of one run's save passes in turn, or of a recovery", _faultsRun,
+                    "Refuses every this many steps", 2, FailAtStep);
+
+        CLI::App& damage = AddRun("damage", "Damages each file that one run leaves, a byte at a time, and loads it",
+                                  [this](Trial& trial) { LoadDamagedPass(trial, _damageRun); });
+        damage.add_option("--levels", _damageRun.Levels, "Levels in the run");
+        damage.add_option("--player-seed", _damageRun.Seed, "The run's seed");
+        damage.add_option("--stride", _damageRun.Stride, "Damages every this many bytes")
             ->check(CLI::PositiveNumber.description(""));
-        steps.parse_complete_callback([this, &steps] {
-            MakeStepsReference(_stepsRun);
-            if (steps.count("--trials") == 0)
-                _trials.Count = (_stepsRun.Steps - 1) / _stepsRun.Stride + 1;
+        damage.parse_complete_callback([this, &damage] {
+            MakeDamageReference(_damageRun);
+            if (damage.count("--trials") == 0)
+                _trials.Count = static_cast<int>(_damageRun.Damages.size());
         });
 
         AddRun("saves", "Plays on damaged saves", [this](Trial& trial) {
@@ -67,6 +73,21 @@ private:
         return command;
     }
 
+    /// A run whose trials each take one step, or every `--stride`th, of the run that it makes first.
+    void AddStepsRun(const std::string& name, const std::string& description, StepsRun& run,
+                     const std::string& strideMeaning, int trialsForEachStep,
+                     void (*trialAt)(Trial&, const StepsRun&)) {
+        CLI::App& command = AddRun(name, description, [&run, trialAt](Trial& trial) { trialAt(trial, run); });
+        command.add_option("--levels", run.Levels, "Levels in the run");
+        command.add_option("--player-seed", run.Seed, "The run's seed");
+        command.add_option("--stride", run.Stride, strideMeaning)->check(CLI::PositiveNumber.description(""));
+        command.parse_complete_callback([this, &command, &run, trialsForEachStep] {
+            MakeStepsReference(run);
+            if (command.count("--trials") == 0)
+                _trials.Count = trialsForEachStep * ((run.Steps - 1) / run.Stride + 1);
+        });
+    }
+
     CLI::App _parser{"Tries to break Throng; see docs/soundness.md.", "throng-soak"};
     TrialOptions _trials;
     int _levels = 25;
@@ -77,6 +98,8 @@ private:
     float _seconds = 70;
     TemporaryFolder _healthySave;
     StepsRun _stepsRun;
+    StepsRun _faultsRun{.Levels = 3};
+    DamageRun _damageRun;
     bool _hasPassed = false;
 };
 

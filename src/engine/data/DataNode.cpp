@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 namespace throng {
@@ -89,6 +90,19 @@ DataNode DataNode::Word(std::string text) {
     node._isWord = true;
     node._text = std::move(text);
     return node;
+}
+
+DataNode DataNode::BigWhole(std::uint64_t value) {
+    DataNode node(static_cast<double>(value));
+    // Any such value has its top bit set, so it is never 0, which marks a plain real.
+    node._integer = std::bit_cast<std::int64_t>(value);
+    return node;
+}
+
+std::optional<std::uint64_t> DataNode::AsBigWhole() const {
+    if (_kind != Kind::Real || _integer == 0)
+        return std::nullopt;
+    return std::bit_cast<std::uint64_t>(_integer);
 }
 
 bool DataNode::AsBool() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ public:
     static DataNode Map();
     /// An unquoted YAML word: a bool or a number if it looks like one, and readable as text in any case.
     static DataNode Word(std::string text);
+    /// A whole number above the largest integer. It reads as a real, as it always has, and is written back exact.
+    static DataNode BigWhole(std::uint64_t value);
 
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }
@@ -71,6 +74,8 @@ public:
     std::int64_t AsInteger() const;
     /// An integer will do.
     double AsReal() const;
+    /// The exact value of a BigWhole, and nothing for any other node.
+    std::optional<std::uint64_t> AsBigWhole() const;
     const std::string& AsText() const;
     /// Null reads as an empty list, and as an empty map.
     const std::vector<DataNode>& Items() const;
@@ -109,7 +114,7 @@ private:
 
     Kind _kind = Kind::Null;
     bool _isWord = false;
-    std::int64_t _integer = 0;
+    std::int64_t _integer = 0;  ///< For a real, the bits of a BigWhole's exact value, or 0.
     double _real = 0;
     std::string _text;
     std::vector<DataNode> _items;

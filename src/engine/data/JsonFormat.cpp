@@ -23,7 +23,7 @@ public:
     bool number_integer(Number value) { return Put(std::int64_t{value}); }
     bool number_unsigned(Unsigned value) {
         if (value > static_cast<Unsigned>(std::numeric_limits<std::int64_t>::max()))
-            return Put(static_cast<double>(value));
+            return Put(DataNode::BigWhole(value));
         return Put(static_cast<std::int64_t>(value));
     }
     bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
@@ -76,7 +76,11 @@ Json ToJsonValue(const DataNode& node) {
     switch (node.GetKind()) {
     case DataNode::Kind::Bool: return node.AsBool();
     case DataNode::Kind::Integer: return node.AsInteger();
-    case DataNode::Kind::Real: return node.AsReal();
+    case DataNode::Kind::Real: {
+        if (const std::optional<std::uint64_t> whole = node.AsBigWhole())
+            return *whole;
+        return node.AsReal();
+    }
     case DataNode::Kind::Text: return node.AsText();
     case DataNode::Kind::List: {
         Json list = Json::array();

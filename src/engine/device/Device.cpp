@@ -22,7 +22,8 @@ bool IsWebAddress(std::string_view url) {
     return (scheme == "http" || scheme == "https") && std::ranges::none_of(url, isControl);
 }
 
-Device::Device(std::filesystem::path saveFolder) : _saves(std::move(saveFolder)), _preferences(_saves) {}
+Device::Device(std::filesystem::path saveFolder)
+    : _saveFolderLock(saveFolder), _saves(std::move(saveFolder)), _preferences(_saves) {}
 
 bool Device::OpenLink(const std::string& url) {
     if (!IsWebAddress(url)) {

@@ -6,6 +6,7 @@
 #include "engine/device/Haptics.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/SaveFiles.h"
+#include "engine/device/SaveFolderLock.h"
 #include "engine/device/TouchScreen.h"
 
 #include <filesystem>
@@ -57,6 +58,7 @@ bool IsWebAddress(std::string_view url);
 /// What a phone offers to the game. The engine is given one; reach it with CurrentDevice().
 class Device {
 public:
+    /// Holds the save folder for its life, and throws a SaveFolderInUse when another process holds it.
     explicit Device(std::filesystem::path saveFolder);
     virtual ~Device() = default;
 
@@ -98,6 +100,7 @@ private:
     virtual bool OpenInBrowser(const std::string& url) = 0;
 
     TouchScreen _touch;
+    SaveFolderLock _saveFolderLock;  ///< Taken before anything in the folder is read.
     SaveFiles _saves;
     Preferences _preferences;
     Haptics _haptics{_preferences};

@@ -59,6 +59,10 @@ FileReading ReadRegularFile(const std::filesystem::path& path, std::size_t large
             return {.Damage = "it is a link"};
         return {.Damage = file.OpenError().message()};
     }
+    return ReadRegularFile(file, largestBytes);
+}
+
+FileReading ReadRegularFile(const FileDescriptor& file, std::size_t largestBytes) {
     struct stat status{};
     if (fstat(file.Number(), &status) != 0)
         return {.Damage = LastError().message()};
@@ -68,7 +72,7 @@ FileReading ReadRegularFile(const std::filesystem::path& path, std::size_t large
     std::string bytes;
     char buffer[1 << 16];
     while (bytes.size() <= largestBytes) {
-        const ssize_t count = read(file.Number(), buffer, sizeof buffer);
+        const ssize_t count = pread(file.Number(), buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
         if (count == 0)
             break;
         if (count < 0 && errno != EINTR)
@@ -76,7 +80,8 @@ FileReading ReadRegularFile(const std::filesystem::path& path, std::size_t large
         bytes.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
     if (bytes.size() > largestBytes)
-        return {.Damage = fmt::format("it holds more than {} MB", largestBytes >> 20)};
+        return {.Damage = largestBytes >= 1 << 20 ? fmt::format("it holds more than {} MB", largestBytes >> 20)
+                                                  : fmt::format("it holds more than {} KB", largestBytes >> 10)};
     return {.Bytes = std::move(bytes)};
 }
 

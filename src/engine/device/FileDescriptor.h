@@ -40,5 +40,7 @@ struct FileReading {
 /// Reads only a regular file of at most `largestBytes`, never through a link: a pipe would block for ever, and a device
 /// would never end.
 FileReading ReadRegularFile(const std::filesystem::path& path, std::size_t largestBytes);
+/// The same, from the start, for a file already open for reading: what was checked when it was opened still holds.
+FileReading ReadRegularFile(const FileDescriptor& file, std::size_t largestBytes);
 
 }  // namespace throng

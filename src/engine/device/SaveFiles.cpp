@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <span>
 #include <system_error>
 
 namespace throng {
@@ -211,6 +212,7 @@ fs::path SaveFiles::PathOf(std::string_view file) const {
 
 std::optional<DataNode> SaveFiles::Find(std::string_view file, std::string_view key) {
     const DataNode* value = Open(file).Contents.Find(key);
+    _knownKeys[std::string(file)].emplace(key);
     return value ? std::optional(*value) : std::nullopt;
 }
 
@@ -218,8 +220,11 @@ void SaveFiles::Write(const Changes& changes) {
     Changes pass;
     for (const auto& [file, values] : changes) {
         DataNode whole = Open(file).Contents;
-        for (const auto& [key, value] : values.Entries())
+        for (const auto& [key, value] : values.Entries()) {
             whole.Set(key, value);
+            _knownKeys[file].insert(key);
+        }
+        KeepWithinBound(file, whole);
         pass.emplace(file, std::move(whole));
     }
     Commit(std::move(pass));
@@ -227,6 +232,42 @@ void SaveFiles::Write(const Changes& changes) {
 
 void SaveFiles::Write(std::string_view file, const DataNode& values) {
     Write(Changes{{std::string(file), values}});
+}
+
+void SaveFiles::KeepWithinBound(std::string_view file, DataNode& whole) {
+    std::size_t bytes = ToJson(whole).size();
+    if (bytes <= LargestFileBytes)
+        return;
+    struct Unknown {
+        std::string Key;
+        std::size_t Bytes;
+    };
+    std::vector<Unknown> unknown;
+    const std::set<std::string, std::less<>>& known = _knownKeys[std::string(file)];
+    for (const auto& [key, value] : whole.Entries()) {
+        if (!known.contains(key))
+            unknown.push_back({key, ToJson(DataNode(key)).size() + ToJson(value).size() + 2});
+    }
+    std::ranges::sort(unknown, std::greater(), &Unknown::Bytes);
+    std::vector<std::string> dropped;
+    for (const Unknown& key : unknown) {
+        if (bytes <= LargestFileBytes)
+            break;
+        whole.Remove(key.Key);
+        bytes -= std::min(bytes, key.Bytes);
+        dropped.push_back(key.Key);
+    }
+    if (bytes = ToJson(whole).size(); bytes > LargestFileBytes)
+        throw SaveIoError(fmt::format("cannot write {}: the game's own keys take {} bytes, more than the {} MB that "
+                                      "can be read back",
+                                      PathOf(file).string(), bytes, LargestFileBytes >> 20));
+    constexpr std::size_t namesTold = 5;
+    const std::span<const std::string> told(dropped.data(), std::min(dropped.size(), namesTold));
+    Log::Warning(
+        "{} would hold more than the {} MB that can be read back, so {} of its keys that the game does not know are "
+        "dropped: {}{}",
+        PathOf(file).string(), LargestFileBytes >> 20, dropped.size(), fmt::join(told, ", "),
+        dropped.size() > namesTold ? ", ..." : "");
 }
 
 void SaveFiles::CreateEmpty(std::string_view file) {

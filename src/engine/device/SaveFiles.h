@@ -107,6 +107,9 @@ public:
     std::function<bool(WriteStep)> ShouldFail;
 
 private:
+    /// Keeps a file that a pass would make too big to be read back within the bound, by dropping the keys that this
+    /// run has neither read nor written, largest first. Throws when the keys that the game knows are too many.
+    void KeepWithinBound(std::string_view file, DataNode& whole);
     /// A save file as this process knows it.
     struct File {
         DataNode Contents = DataNode::Map();
@@ -153,6 +156,8 @@ private:
     std::set<std::string, std::less<>> _told;
     bool _isLoaded = false;
     bool _isScanned = false;
+    /// By file, the keys that the game has read or written: it knows them, and a file that grows too big keeps them.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> _knownKeys;
 };
 
 }  // namespace throng

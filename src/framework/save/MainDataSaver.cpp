@@ -19,6 +19,7 @@ void MainDataSaver::Initialize() {
     const Ref<MainGameMonoBehavour> hub = MainGameMonoBehavour::Instance();
     hub->SometimeUpdateEvent += Bind(this, &MainDataSaver::SaveChanged);
     hub->ApplicationPauseEvent += Bind(this, &MainDataSaver::OnApplicationPause);
+    hub->ApplicationQuitEvent += Bind(this, &MainDataSaver::OnApplicationQuit);
 }
 
 void MainDataSaver::Register(Ref<IDataSaver> saver) {
@@ -52,6 +53,10 @@ void MainDataSaver::SaveForce() {
 void MainDataSaver::OnApplicationPause(bool isPaused) {
     if (isPaused)
         SaveForce();
+}
+
+void MainDataSaver::OnApplicationQuit() {
+    Stash::SaveBeforeExit();
 }
 
 }  // namespace throng

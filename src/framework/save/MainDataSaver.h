@@ -7,7 +7,8 @@
 
 namespace throng {
 
-/// Decides when everything is saved: what has changed every five seconds, and all of it on pause.
+/// Decides when everything is saved: what has changed every five seconds, and all of it on pause. At quit, which
+/// pauses first, the pause's pass is tried again until it stands or a short bound passes.
 class MainDataSaver : public Singleton<MainDataSaver> {
 public:
     void Initialize() override;
@@ -22,6 +23,7 @@ public:
 
 private:
     void OnApplicationPause(bool isPaused);
+    void OnApplicationQuit();
 
     std::vector<Ref<IDataSaver>> _dataSavers;
 };

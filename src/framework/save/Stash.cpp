@@ -3,7 +3,9 @@
 #include "engine/device/Device.h"
 #include "framework/core/time/DelayManager.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace throng {
 
@@ -64,6 +66,28 @@ public:
         }
     }
 
+    void SaveBeforeExit() {
+        _delayedSave.Stop();
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        const auto wait = std::chrono::duration<float>(Stash::ExitRetryWaitSeconds);
+        for (int tries = 1; !_files.empty(); ++tries) {
+            try {
+                Files().Write(_files);
+                _files.clear();
+                if (tries > 1)
+                    Log::Info("Stash: the last save pass stood at try {}", tries);
+            } catch (const SaveIoError& error) {
+                if (Clock::now() - start >= std::chrono::duration<float>(Stash::ExitRetrySeconds)) {
+                    Log::Error("Stash: the last save pass was refused {} times in {} s, and what it held is lost: {}",
+                               tries, Stash::ExitRetrySeconds, error.what());
+                    return;
+                }
+                std::this_thread::sleep_for(wait);
+            }
+        }
+    }
+
 private:
     void SaveAfter(Wait wait) {
         _delayedSave.Stop();
@@ -83,6 +107,10 @@ bool Stash::KeyExists(std::string_view key, std::string_view file) {
 
 void Stash::SaveCache() {
     RunGuarded("Saving", [] { EngineState<StagedPass>().Save(); });
+}
+
+void Stash::SaveBeforeExit() {
+    RunGuarded("Saving before the exit", [] { EngineState<StagedPass>().SaveBeforeExit(); });
 }
 
 void Stash::DeleteFile(std::string_view file) {

@@ -64,6 +64,12 @@ public:
     static bool KeyExists(std::string_view key, std::string_view file = DefaultFile);
     /// Writes all staged values now, as one pass. If the disk refuses it, they stay staged and are tried again later.
     static void SaveCache();
+    /// The same for the last pass before the process ends, which has no later: a refused pass is tried again, with a
+    /// short wait between tries, until it stands or `ExitRetrySeconds` have passed.
+    static void SaveBeforeExit();
+
+    static constexpr float ExitRetrySeconds = 2;
+    static constexpr float ExitRetryWaitSeconds = 0.1f;
     /// Staged values are kept, and will make the file anew.
     static void DeleteFile(std::string_view file);
 

@@ -53,7 +53,8 @@ TEST(DesktopLoop, TheMouseIsAFingerThatLosingFocusCancelsAndClosingPausesFirst) 
 TEST(DesktopDevice, KeepsAPortraitScreenInTheMiddleOfAnyWindow) {
     const std::tuple<Vector2Int, Vector2Int, Vector2Int> cases[] = {
         {{540, 960}, {540, 960}, {0, 0}}, {{1920, 1080}, {810, 1080}, {555, 0}}, {{300, 1000}, {300, 700}, {0, 150}}};
-    DesktopDevice device("unused");
+    const TemporaryFolder saves;
+    DesktopDevice device(saves.Path());
     for (const auto& [window, size, origin] : cases) {
         device.FitScreenTo(window);
         EXPECT_EQ(device.Screen().PixelSize, size);

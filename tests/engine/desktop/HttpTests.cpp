@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/desktop/DesktopDevice.h"
 
 #include <arpa/inet.h>
@@ -57,7 +58,8 @@ private:
 
 HttpReply Fetch(const std::string& url, HttpLimits limits = {}) {
     setenv("no_proxy", "127.0.0.1", /*replace=*/1);
-    DesktopDevice device("unused");
+    const TemporaryFolder saves;
+    DesktopDevice device(saves.Path());
     std::vector<HttpReply> replies;
     device.HttpGet(url, Unowned([&](const HttpReply& reply) { replies.push_back(reply); }), limits);
     EXPECT_TRUE(replies.empty());

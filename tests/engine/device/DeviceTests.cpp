@@ -1,4 +1,5 @@
 #include "engine/base/Enum.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/device/SimulatedDevice.h"
 
@@ -53,14 +54,16 @@ TEST(TouchScreen, ACancelledFingerIsNotReleasedLater) {
 
 TEST(Device, OpensOnlyWebLinks) {
     const LogListener quiet([](LogLevel, std::string_view) {});
-    SimulatedDevice device("unused");
+    const TemporaryFolder saves;
+    SimulatedDevice device(saves.Path());
     for (const char* url : {"", "file:///etc/passwd", "--help", "https://", "https://a\nb", " http://a", "HTTPS://a/b"})
         device.OpenLink(url);
     EXPECT_THAT(device.OpenedLinks, testing::ElementsAre("HTTPS://a/b"));
 }
 
 TEST(SimulatedDevice, ItsClockLosesNothingToRounding) {
-    SimulatedDevice device("unused");
+    const TemporaryFolder saves;
+    SimulatedDevice device(saves.Path());
     const DateTime start = device.LocalNow();
     for (int frame = 0; frame < 3600; ++frame)
         device.BeginFrame(1.0f / 60);

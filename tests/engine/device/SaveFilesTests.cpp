@@ -172,6 +172,54 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAsideOnceAndItsLastGoodVersionLo
     }
 }
 
+TEST_F(SaveFilesTest, APassNeverWritesWhatTheReaderWouldRefuseAndKeepsWhatTheGameKnows) {
+    struct Case {
+        std::string_view Name;
+        std::size_t Padding;
+        bool IsPaddingKept;
+    };
+    for (const auto& [name, padding, isPaddingKept] :
+         {Case{"far under the bound", 1000, true}, Case{"growing past it", SaveFiles::LargestFileBytes - 40, false}}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        WriteFile(folder.Path() / "Game", fmt::format(R"({{"padding": "{}", "level": 3}})", std::string(padding, 'x')));
+        std::vector<std::string> warnings;
+        {
+            const LogListener listener([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+            SaveFiles saves(folder.Path());
+            EXPECT_EQ(saves.Read<int>("Game", "level"), 3);
+            saves.Write("Game", ParseJson(R"({"coins": 40, "exit_time": "2030-06-15T12:00:00.000"})"));
+            saves.Write("Game", ParseJson(R"({"coins": 80})"));
+            EXPECT_EQ(warnings.size(), isPaddingKept ? 0u : 1u);
+        }
+        SaveFiles reopened(folder.Path());
+        EXPECT_EQ(reopened.Read<int>("Game", "level"), 3);
+        EXPECT_EQ(reopened.Read<int>("Game", "coins"), 80);
+        EXPECT_EQ(reopened.Find("Game", "padding").has_value(), isPaddingKept);
+        EXPECT_EQ(warnings.size(), isPaddingKept ? 0u : 1u) << "nothing was damaged";
+    }
+}
+
+TEST_F(SaveFilesTest, NumbersThatTheGameDoesNotKnowAreWrittenBackAsTheyWereWritten) {
+    const std::vector<std::string_view> numbers{"12345678901234567890",
+                                                "18446744073709551615",
+                                                "9223372036854775808",
+                                                "9223372036854775807",
+                                                "-9223372036854775808",
+                                                "0.1",
+                                                "-2.5e-07"};
+    std::string file = "{";
+    for (const std::string_view number : numbers)
+        file += fmt::format(R"("{}": {}, )", number, number);
+    WriteFile(Saves.PathOf("Game"), file + R"("level": 1})");
+    Saves.Write("Game", ParseJson(R"({"level": 2})"));
+    const std::string written = ReadFile(Saves.PathOf("Game")).value_or("");
+    for (const std::string_view number : numbers)
+        EXPECT_THAT(written, HasSubstr(fmt::format(R"("{}":{})", number, number)));
+    // What the game reads is as it was.
+    EXPECT_EQ(Reopened().Read<double>("Game", "12345678901234567890"), 12345678901234567890.0);
+}
+
 TEST_F(SaveFilesTest, AnEntryInTheWayOfThePassIsSetAsideAndNothingIsWrittenThroughALink) {
     const std::vector<std::pair<std::string_view, std::function<void(const fs::path&, const fs::path&)>>> entries{
         {"an empty folder", [](const fs::path& path, const fs::path&) { fs::create_directory(path); }},

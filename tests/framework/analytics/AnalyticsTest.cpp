@@ -5,6 +5,8 @@
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/FrameworkTest.h"
 
+#include <sys/stat.h>
+
 namespace throng {
 
 namespace {
@@ -105,6 +107,52 @@ TEST_F(Analytics, TheJournalDropsItsOldestWholeLinesAtItsLimit) {
 
     EXPECT_LE(Journal().size(), AnalyticsJournal::MaximumBytes);
     EXPECT_EQ(JournalEvents().back(), "199");
+}
+
+TEST_F(Analytics, AJournalThatIsNoRegularFileOfItsOwnIsSetAsideAndNothingOutsideIsTouched) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const fs::path target = outside.Path() / "diary";
+    const std::string outsideText = std::string(5 << 20, 'o') + "\n";
+    const fs::path journal = SaveFolder() / AnalyticsJournal::FileName;
+    const fs::path draft = SaveFolder() / (std::string(AnalyticsJournal::FileName) + ".tmp");
+    const std::string longLine = "{\"event\": \"old\"}" + std::string(100, ' ') + "\n";
+    std::string overBound;
+    while (overBound.size() < 4 * AnalyticsJournal::MaximumBytes)
+        overBound += longLine;
+    const std::vector<std::pair<std::string_view, std::function<void()>>> entries{
+        {"a pipe", [&] { mkfifo(journal.c_str(), 0600); }},
+        {"a link to an outside file", [&] { fs::create_symlink(target, journal); }},
+        {"a folder", [&] { fs::create_directories(journal / "inside"); }},
+        {"far over its bound, with a link as its draft",
+         [&] {
+             WriteFile(journal, overBound);
+             fs::create_symlink(target, draft);
+         }},
+        {"just under its bound, with a link as its draft",
+         [&] {
+             const std::size_t lines = (AnalyticsJournal::MaximumBytes - 10) / longLine.size();
+             WriteFile(journal, overBound.substr(0, lines * longLine.size()));
+             fs::create_symlink(target, draft);
+         }},
+    };
+    for (const auto& [entry, make] : entries) {
+        SCOPED_TRACE(entry);
+        WriteFile(target, outsideText);
+        for (const fs::path& path : {journal, draft})
+            fs::remove_all(path);
+        make();
+        Restart();
+        AnalyticsManager::Instance().SendEvent("after", {}, AnalyticsType::CustomEvents);
+        Engine::Current().SetPaused(true);
+
+        EXPECT_EQ(ReadFile(target), outsideText);
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(journal)));
+        EXPECT_LE(Journal().size(), AnalyticsJournal::MaximumBytes);
+        ASSERT_FALSE(JournalEvents().empty());
+        EXPECT_EQ(JournalEvents().back(), "after");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    }
 }
 
 }  // namespace

@@ -59,6 +59,36 @@ TEST_F(DataSavers, APauseWritesEverythingEvenIfOneSaverFails) {
     EXPECT_EQ(Purse::Instance().Coins, 42);
 }
 
+TEST_F(DataSavers, TheLastPassAtQuitIsTriedAgainUntilItStandsOrItsBoundPasses) {
+    using Step = SaveFiles::WriteStep;
+    struct Case {
+        Step Refused;
+        int Refusals;
+        bool IsKept;
+    };
+    Boot();
+    for (const auto& [refused, refusals, isKept] :
+         {Case{Step::Commit, 3, true}, Case{Step::Rename, 2, true}, Case{Step::WriteTemporary, 1000, false}}) {
+        SCOPED_TRACE(fmt::format("{} refusals", refusals));
+        int tries = 0;
+        TestDevice().Saves().ShouldFail = [&](Step step) { return step == refused && ++tries <= refusals; };
+        Purse::Instance().Coins = refusals;
+        Purse::Instance().SetSaveDataChanged(true);
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Current().Quit();
+        const std::chrono::duration<float> seconds = std::chrono::steady_clock::now() - start;
+        const std::vector<std::string> errors = TakeErrors();
+
+        Restart();
+        EXPECT_EQ(Purse::Instance().Coins == refusals, isKept);
+        if (isKept)
+            continue;
+        EXPECT_GE(seconds.count(), Stash::ExitRetrySeconds);
+        EXPECT_LT(seconds.count(), Stash::ExitRetrySeconds + 1);
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("in 2 s, and what it held is lost")));
+    }
+}
+
 }  // namespace
 
 }  // namespace throng

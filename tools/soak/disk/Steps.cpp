@@ -19,14 +19,13 @@ constexpr std::size_t LevelsWon = 2;
 /// may rightly pay more of them than the run did; the pass check above holds the coins exactly.
 constexpr std::size_t Paid[] = {1, 3};
 
-/// Plays the run from an empty folder, telling of each step of each save pass before it is taken.
-void PlayTheRun(const fs::path& saveFolder, const StepsRun& run,
-                const std::function<void(SaveFiles::WriteStep)>& onStep, const std::function<void()>& onFrame = {}) {
+}  // namespace
+
+void PlayStepsRun(const fs::path& saveFolder, const StepsRun& run,
+                  const std::function<bool(SaveFiles::WriteStep)>& onStep, const std::function<void()>& onFrame,
+                  const std::function<void(Session&)>& atEnd) {
     Session session(SessionOver(saveFolder, run.Seed));
-    session.GetDevice().Saves().ShouldFail = [&](SaveFiles::WriteStep step) {
-        onStep(step);
-        return false;
-    };
+    session.GetDevice().Saves().ShouldFail = onStep;
     BootToMenu(session);
     for (Playthrough playthrough(session, {.Kind = PlayerKind::Random, .Attempts = run.Levels});
          !playthrough.IsOver();) {
@@ -34,26 +33,27 @@ void PlayTheRun(const fs::path& saveFolder, const StepsRun& run,
         if (onFrame)
             onFrame();
     }
+    if (atEnd)
+        atEnd(session);
 }
-
-}  // namespace
 
 void MakeStepsReference(StepsRun& run) {
     const TemporaryFolder saves;
     run.Passes = {{0, {}}};
-    PlayTheRun(saves.Path(), run, [&](SaveFiles::WriteStep step) {
+    PlayStepsRun(saves.Path(), run, [&](SaveFiles::WriteStep step) {
         ++run.Steps;
         // Once the record is written, the pass stands whatever happens next.
         if (step == SaveFiles::WriteStep::Commit)
             run.Passes.emplace_back(run.Steps, SavedStateAfterPass(saves.Path()));
+        return false;
     });
 
     // One level more, so that a replay of the last level has a figure to be held to.
     const TemporaryFolder longer;
     StepsRun longerRun = run;
     ++longerRun.Levels;
-    PlayTheRun(
-        longer.Path(), longerRun, [](SaveFiles::WriteStep) {},
+    PlayStepsRun(
+        longer.Path(), longerRun, [](SaveFiles::WriteStep) { return false; },
         [&] {
             const Progress now = Progress::Now();
             Progress& most = run.MostAtLevel[static_cast<int>(now.Figures[LevelsWon])];
@@ -63,20 +63,25 @@ void MakeStepsReference(StepsRun& run) {
     fmt::print("The run takes {} steps in {} save passes\n", run.Steps, run.Passes.size() - 1);
 }
 
-void KillAtStep(Trial& trial, const StepsRun& run) {
-    const int fatalStep = 1 + static_cast<int>(trial.Seed() - 1) * run.Stride;
-    trial.Note(fmt::format("killed before step {} of {}", fatalStep, run.Steps));
-    const fs::path saves = trial.PathOf("saves");
+void KillBeforeStep(const fs::path& saveFolder, const StepsRun& run, int fatalStep) {
     ChildProcess victim([&] {
         int step = 0;
-        PlayTheRun(saves, run, [&](SaveFiles::WriteStep) {
+        PlayStepsRun(saveFolder, run, [&](SaveFiles::WriteStep) {
             if (++step == fatalStep)
                 raise(SIGKILL);
+            return false;
         });
     });
     while (victim.IsRunning())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Expect(victim.WasKilled(), "the game was not killed: {}", victim.DescribeEnd());
+}
+
+void KillAtStep(Trial& trial, const StepsRun& run) {
+    const int fatalStep = 1 + static_cast<int>(trial.Seed() - 1) * run.Stride;
+    trial.Note(fmt::format("killed before step {} of {}", fatalStep, run.Steps));
+    const fs::path saves = trial.PathOf("saves");
+    KillBeforeStep(saves, run, fatalStep);
 
     // The steps before the fatal one were taken, so a pass whose record was among them stands.
     RecoverSaves(saves);
