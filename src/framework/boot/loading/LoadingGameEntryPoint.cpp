@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Device.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -110,6 +111,8 @@ void LoadingGameEntryPoint::OnStepFinished(GameInitializeEntityBase& step) {
 
 Routine LoadingGameEntryPoint::LoadMainScene() {
     co_await NextFrame{};
+    // The menu's first pictures would otherwise build their shaders themselves, in one long frame.
+    co_await WaitUntil{[] { return !EngineState<RenderWorld>().IsPreparingShaders(); }};
     const double startTime = Time::RealNow();
     // A GameManager that has been asked for leaves the starting of its steps to whoever asked.
     GameManager::OnStartEvent() += Bind(this, [] { GameManager::Instance()->DummyCall(); });
