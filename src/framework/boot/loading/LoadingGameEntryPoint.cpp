@@ -77,7 +77,14 @@ void LoadingGameEntryPoint::StartLoadingResources() {
     _resourceLoads.push_back(_loadingScreenAsset.LoadAsyncTask());
     _loadingSprite = ChooseLoadingSprite();
     if (_loadingSprite)
-        _resourceLoads.push_back(_loadingSprite->LoadAsyncTask());
+        _resourceLoads.push_back(LoadLoadingSprite());
+}
+
+Task<> LoadingGameEntryPoint::LoadLoadingSprite() {
+    co_await _loadingSprite->LoadAsyncTask();
+    // It spans the screen's width, and rasterising it took the loading screen's first frame a frame's time.
+    if (const Ref<Sprite> sprite = _loadingSprite->LoadedAsset().As<Sprite>())
+        sprite->RasterizeAhead(static_cast<float>(CurrentDevice().Screen().PixelSize.x) / sprite->Size().x);
 }
 
 Ref<ResourceAssetLink> LoadingGameEntryPoint::ChooseLoadingSprite() {
