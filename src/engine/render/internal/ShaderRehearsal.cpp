@@ -12,7 +12,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::array<Vector2Int, 4> PictureSizes{{{8, 8}, {6, 6}, {8, 6}, {6, 8}}};
 /// The driver writes its cache on a thread of its own, and a case that the frames look for too soon is built anew.
-constexpr std::chrono::milliseconds SettlingTime{400};
+constexpr std::chrono::milliseconds SettlingTime{150};
 /// Of a frame, for the cases that are ready. Most take a few milliseconds, found in the driver's cache.
 constexpr std::chrono::milliseconds FrameShare{12};
 
