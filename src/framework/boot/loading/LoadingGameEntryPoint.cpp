@@ -118,8 +118,6 @@ void LoadingGameEntryPoint::OnStepFinished(GameInitializeEntityBase& step) {
 
 Routine LoadingGameEntryPoint::LoadMainScene() {
     co_await NextFrame{};
-    // The menu's first pictures would otherwise build their shaders themselves, in one long frame.
-    co_await WaitUntil{[] { return !EngineState<RenderWorld>().IsPreparingShaders(); }};
     const double startTime = Time::RealNow();
     // A GameManager that has been asked for leaves the starting of its steps to whoever asked.
     GameManager::OnStartEvent() += Bind(this, [] { GameManager::Instance()->DummyCall(); });
@@ -130,7 +128,10 @@ Routine LoadingGameEntryPoint::LoadMainScene() {
     while (!load->IsDone()) {
         AddProgress(_sceneLoadingProgress * (load->Progress() - lastSeen));
         lastSeen = load->Progress();
-        load->AllowActivation = lastSeen >= SceneOperation::HeldProgress;
+        // Read while the shaders are prepared, but not built: the menu's first pictures would build them themselves,
+        // in one long frame.
+        load->AllowActivation =
+            lastSeen >= SceneOperation::HeldProgress && !EngineState<RenderWorld>().IsPreparingShaders();
         co_await NextFrame{};
     }
 
