@@ -45,7 +45,7 @@ void AssetDatabase::LoadAsync(std::string name, Action<Ref<Asset>> onLoaded) {
     LoadInNextFrame(std::move(name), std::move(onLoaded));
 }
 
-Task<> AssetDatabase::LoadPartsInSteps(std::string name, std::chrono::microseconds frameShare) {
+Task<> AssetDatabase::LoadPartsInSteps(std::string name, int readsEachFrame) {
     struct Visit {
         std::string Name;
         std::vector<std::string> Parts;
@@ -53,20 +53,23 @@ Task<> AssetDatabase::LoadPartsInSteps(std::string name, std::chrono::microsecon
     };
     std::set<std::string, std::less<>> seen{name};
     std::vector<Visit> path{{name, PartsOf(name)}};
-    auto stepStart = std::chrono::steady_clock::now();
+    int reads = 0;
     while (!path.empty()) {
-        if (std::chrono::steady_clock::now() - stepStart >= frameShare) {
+        if (reads >= readsEachFrame) {
             co_await After(NextFrame{});
-            stepStart = std::chrono::steady_clock::now();
+            reads = 0;
         }
         Visit& visit = path.back();
         if (visit.Next < visit.Parts.size()) {
             std::string part = visit.Parts[visit.Next++];
-            if (seen.insert(part).second && !_loader->IsLoaded(part))
+            if (seen.insert(part).second && !_loader->IsLoaded(part)) {
                 path.push_back({part, PartsOf(part)});
+                ++reads;
+            }
             continue;
         }
         if (path.size() > 1) {
+            ++reads;
             try {
                 _loader->Load(visit.Name, {});
             } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the final Load reports it.

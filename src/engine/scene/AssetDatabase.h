@@ -3,7 +3,6 @@
 #include "engine/base/Task.h"
 #include "engine/scene/Template.h"
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -34,10 +33,10 @@ public:
 
     /// Answers in the next frame, with null if there is no such asset. A template comes as a Template.
     void LoadAsync(std::string name, Action<Ref<Asset>> onLoaded);
-    /// Loads the files that an asset refers to, those that they refer to first, for a share of each frame, so that a
-    /// large one loads over several frames. The asset itself is left to Load, which then finds its parts ready, and
-    /// reports their faults.
-    Task<> LoadPartsInSteps(std::string name, std::chrono::microseconds frameShare);
+    /// Loads the files that an asset refers to, those that they refer to first, reading a few files in each frame, so
+    /// that a large one loads over several frames. The asset itself is left to Load, which then finds its parts ready,
+    /// and reports their faults. By counting files rather than time, a run stays the same on every machine.
+    Task<> LoadPartsInSteps(std::string name, int readsEachFrame);
 
     /// A nameless asset with default values, or made from the arguments. It lasts until it is released.
     template <std::derived_from<Asset> T, class... Args>

@@ -8,8 +8,8 @@ namespace throng {
 
 namespace {
 
-/// Of each frame, while a scene loads beside the one shown.
-constexpr std::chrono::milliseconds LoadingShareOfFrame{8};
+/// While a scene loads beside the one shown: about 10 ms of a frame.
+constexpr int FileReadsEachFrame = 6;
 
 void RefuseTemplate(const SceneObject& object) {
     if (object.IsAlive() && object.IsTemplate())
@@ -163,7 +163,7 @@ Scene& SceneManager::Activate(std::string_view name, const SceneObject& contents
 
 Task<> SceneManager::RunLoad(std::string name, SceneMode mode, std::shared_ptr<SceneOperation> operation) {
     co_await After(NextFrame{});
-    co_await Assets().LoadPartsInSteps(name, LoadingShareOfFrame);
+    co_await Assets().LoadPartsInSteps(name, FileReadsEachFrame);
     if (!Assets().Load<SceneObject>(name))
         co_return;
     operation->_progress = SceneOperation::HeldProgress;

@@ -125,12 +125,12 @@ TEST_F(RendererTest, APictureRasterisedAheadIsTakenOnceAtItsScaleOnly) {
                                <rect width="40" height="10" fill="#00ff00"/></svg>)");
     Boot();
     const auto sprite = Assets().Load<Sprite>("Band");
-    // Half octaves: 3 rounds up to 2 to the power of 1.5.
-    const float scale = sprite->RasterScaleFor(3);
+    // Up in half octaves: 2.5 to 2 to the power of 1.5.
+    const float scale = sprite->RasterScaleFor(2.5f);
     EXPECT_NEAR(scale, std::exp2(1.5f), 1e-4f);
     const Bitmap direct = sprite->Rasterize(scale);
 
-    sprite->RasterizeAhead(3);
+    sprite->RasterizeAhead(2.5f);
     EXPECT_EQ(sprite->Rasterize(1).Size, Vector2Int(40, 20));
     const Bitmap ahead = sprite->Rasterize(scale);
     EXPECT_EQ(ahead.Size, direct.Size);

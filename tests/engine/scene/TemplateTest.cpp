@@ -142,7 +142,7 @@ TEST_F(Templates, AScenesPartsLoadAFileAFrameAndLeaveItsLinksUnread) {
     Boot();
     Counted::Reads = 0;
 
-    const Task<> load = Assets().LoadPartsInSteps("Hall", std::chrono::microseconds(0));
+    const Task<> load = Assets().LoadPartsInSteps("Hall", 1);
     int frames = 0;
     for (; !load.IsCompleted() && frames < 100; ++frames)
         RunFrames();
