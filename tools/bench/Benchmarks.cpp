@@ -112,7 +112,9 @@ int WorstDifference(const Bitmap& picture, const Bitmap& reference) {
 void Benchmarks::MeasureLoading() {
     Session session({});
     const StartTimes start = TimeStart(session);
-    Record("boot_ms", start.ThreadWork, "to the menu's first picture, with the driver's start");
+    Record("boot_ms", start.ThreadWork,
+           fmt::format("to the menu's first picture, with the driver's start; between two pictures {}",
+                       start.WorstFrameDetail()));
 
     CommonLocationsSettings& campaign = *LevelsManager::Instance()->CurrentLocationsSettings();
     Timeline builds;
@@ -134,7 +136,8 @@ void Benchmarks::MeasureLoading() {
     const StartTimes first = TimeFirstStart();
     Record("first_boot_ms", first.MenuAt - first.Waiting,
            fmt::format("by the clock, with an empty shader cache; {:.0f} ms of the main thread", first.ThreadWork));
-    Record("splash_worst_frame_ms", first.WorstFrame, "by the clock, from one picture to the next before the menu");
+    Record("splash_worst_frame_ms", first.WorstFrame,
+           fmt::format("by the clock, from one picture to the next up to the menu's; {}", first.WorstFrameDetail()));
 }
 
 void Benchmarks::MeasureFirstStart(const std::filesystem::path& file) {
@@ -154,10 +157,17 @@ StartTimes Benchmarks::TimeStart(Session& session) {
     const double count = static_cast<double>(pictures.size());
     std::vector<double> frames(shownAt.size());
     std::adjacent_difference(shownAt.begin(), shownAt.end(), frames.begin());
+    // The time before the first picture is the start's, not a frame's.
+    frames.front() = 0;
+    const auto worst = std::ranges::max_element(frames);
+    const auto worstIndex = static_cast<std::size_t>(worst - frames.begin());
     return {.MenuAt = shownAt.back(),
             .Waiting = Median(pictures, &Cost::Wall) * count,
             .ThreadWork = Cost::Now().Thread - Median(pictures, &Cost::Thread) * count,
-            .WorstFrame = frames.size() > 1 ? *std::ranges::max_element(frames | std::views::drop(1)) : 0};
+            .WorstFrame = *worst,
+            .WorstDrawing = pictures[worstIndex].Wall,
+            .WorstPicture = static_cast<int>(worstIndex) + 1,
+            .Pictures = static_cast<int>(pictures.size())};
 }
 
 void Benchmarks::MeasureSimulation() {

@@ -63,14 +63,22 @@ StartTimes TimeFirstStart() {
     return {.MenuAt = times.at("menuAt").get<double>() - start,
             .Waiting = times.at("waiting").get<double>(),
             .ThreadWork = times.at("threadWork").get<double>(),
-            .WorstFrame = times.at("worstFrame").get<double>()};
+            .WorstFrame = times.at("worstFrame").get<double>(),
+            .WorstDrawing = times.at("worstDrawing").get<double>(),
+            .WorstPicture = times.at("worstPicture").get<int>(),
+            .Pictures = times.at("pictures").get<int>()};
+}
+
+std::string StartTimes::WorstFrameDetail() const {
+    return fmt::format("the longest, up to picture {} of {}, was {:.0f} ms of the game's frame and {:.0f} of drawing",
+                       WorstPicture, Pictures, WorstFrame - WorstDrawing, WorstDrawing);
 }
 
 void WriteStartTimes(const StartTimes& times, const std::filesystem::path& file) {
-    const nlohmann::json json{{"menuAt", times.MenuAt},
-                              {"waiting", times.Waiting},
-                              {"threadWork", times.ThreadWork},
-                              {"worstFrame", times.WorstFrame}};
+    const nlohmann::json json{
+        {"menuAt", times.MenuAt},         {"waiting", times.Waiting},           {"threadWork", times.ThreadWork},
+        {"worstFrame", times.WorstFrame}, {"worstDrawing", times.WorstDrawing}, {"worstPicture", times.WorstPicture},
+        {"pictures", times.Pictures}};
     WriteFile(file, json.dump());
 }
 

@@ -38,9 +38,13 @@ constexpr float LargestShareOfDisplay = 0.92f;
 
 /// A software driver frees and allocates large buffers in every frame, and is up to three times slower when each of
 /// them goes back to the system.
+///
+/// One heap for all threads: what the driver frees on a thread that prepares shaders then serves the game, where a
+/// heap of the thread's own would keep it to no use once the thread has ended (15 MB for two such threads).
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 Vector2Int FittedToDisplay(Vector2Int size) {

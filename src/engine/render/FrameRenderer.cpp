@@ -63,6 +63,7 @@ public:
         _painter.BeginFrame();
         if (_aim == DrawingAim::Speed)
             _rehearsal.Continue(_painter);
+        EngineState<RenderWorld>().SetPreparingShaders(_aim == DrawingAim::Speed && !_rehearsal.IsDone());
         Paint(pixelSize, isMultisampled);
     }
 

@@ -23,12 +23,18 @@ public:
     /// game, since a frame need not be drawn.
     Event<OverlayList&> OnDrawOverlay;
 
+    /// True while the frames still prepare the usual shaders, a little in each. A scene that is first drawn meanwhile
+    /// has its shaders built at once in that frame, which would stall it.
+    bool IsPreparingShaders() const { return _isPreparingShaders; }
+    void SetPreparingShaders(bool isPreparing) { _isPreparingShaders = isPreparing; }
+
 private:
     friend class Camera;
     friend class Renderer;
 
     std::vector<Ref<Camera>> _cameras;
     std::vector<Ref<Renderer>> _renderers;
+    bool _isPreparingShaders = false;
 };
 
 }  // namespace throng

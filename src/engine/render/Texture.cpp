@@ -5,6 +5,13 @@
 
 namespace throng {
 
+namespace {
+
+constexpr float SmallestRasterSide = 32;
+constexpr float LargestRasterSide = 2048;
+
+}  // namespace
+
 Color Bitmap::At(int x, int y) const {
     const std::size_t first = (static_cast<std::size_t>(y) * Size.x + x) * 4;
     return PackedColor{{Pixels.at(first), Pixels[first + 1], Pixels[first + 2], Pixels[first + 3]}}.Unpacked();
@@ -21,7 +28,27 @@ Texture::Texture(std::string svg, Vector2 size) : _size(size), _svg(std::move(sv
 Bitmap Texture::Rasterize(float scale) const {
     if (!IsScalable())
         return _bitmap;
+    if (_ahead.valid() && scale == _aheadScale)
+        return std::exchange(_ahead, {}).get();
     return RasterizeSvg(_svg, glm::max(Vector2Int(glm::round(_size * scale)), 1));
+}
+
+float Texture::RasterScaleFor(float wanted) const {
+    if (!IsScalable())
+        return 1;
+    const float side = std::max(_size.x, _size.y);
+    const float stepped = std::exp2(std::ceil(2 * std::log2(std::max(SmallestRasterSide / side, wanted)) - 0.1f) / 2);
+    return std::min(stepped, LargestRasterSide / side);
+}
+
+void Texture::RasterizeAhead(float wanted) {
+    if (!IsScalable())
+        return;
+    _aheadScale = RasterScaleFor(wanted);
+    _ahead =
+        std::async(std::launch::async, [svg = _svg, size = glm::max(Vector2Int(glm::round(_size * _aheadScale)), 1)] {
+            return RasterizeSvg(svg, size);
+        }).share();
 }
 
 }  // namespace throng

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <vector>
 
 namespace throng {
@@ -31,11 +32,19 @@ public:
     bool IsScalable() const { return !_svg.empty(); }
     /// A picture that is not scalable ignores the scale.
     Bitmap Rasterize(float scale = 1) const;
+    /// The scale to rasterise at for a wanted one: up in half octaves, so that a picture that grows is not rasterised
+    /// in every frame, and within bounds.
+    float RasterScaleFor(float wanted) const;
+    /// Starts rasterising on another thread at the scale that `wanted` gives, for the first Rasterize at that scale to
+    /// take: a large picture takes a frame's time.
+    void RasterizeAhead(float wanted);
 
 private:
     Vector2 _size{1};
     Bitmap _bitmap{{1, 1}, {255, 255, 255, 255}};
     std::string _svg;
+    float _aheadScale = 0;
+    mutable std::shared_future<Bitmap> _ahead;
 };
 
 /// The margins of a picture that keep their size when it is stretched, in its native pixels.

@@ -1,5 +1,6 @@
 #include "engine/scene/AssetDatabase.h"
 
+#include "engine/data/Formats.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/internal/AssetLoader.h"
 
@@ -14,6 +15,24 @@ Task<> LoadInNextFrame(std::string name, Action<Ref<Asset>> onLoaded) {
     onLoaded(Assets().TryLoad<Asset>(name));
 }
 
+bool IsData(const std::filesystem::path& file) {
+    return file.extension() == AssetExtension || file.extension() == TemplateExtension;
+}
+
+/// A path has a folder: a bare word in data is seldom a name. A template is named under these keys; elsewhere a
+/// path to one is most often a link, which is loaded only when it is followed, as levels and screens are.
+void CollectPaths(const DataNode& node, bool namesTemplate, std::vector<std::pair<std::string, bool>>& paths) {
+    if (node.IsText() && node.AsText().find('/') != std::string::npos) {
+        paths.emplace_back(node.AsText().substr(0, node.AsText().find('#')), namesTemplate);
+    } else if (node.IsList()) {
+        for (const DataNode& item : node.Items())
+            CollectPaths(item, false, paths);
+    } else if (node.IsMap()) {
+        for (const auto& [key, value] : node.Entries())
+            CollectPaths(value, key == "template" || key == "extends", paths);
+    }
+}
+
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::vector<std::filesystem::path> roots, const TypeRegistry& types)
@@ -24,6 +43,59 @@ AssetDatabase::~AssetDatabase() = default;
 
 void AssetDatabase::LoadAsync(std::string name, Action<Ref<Asset>> onLoaded) {
     LoadInNextFrame(std::move(name), std::move(onLoaded));
+}
+
+Task<> AssetDatabase::LoadPartsInSteps(std::string name, int readsEachFrame) {
+    struct Visit {
+        std::string Name;
+        std::vector<std::string> Parts;
+        std::size_t Next = 0;
+    };
+    std::set<std::string, std::less<>> seen{name};
+    std::vector<Visit> path{{name, PartsOf(name)}};
+    int reads = 0;
+    while (!path.empty()) {
+        if (reads >= readsEachFrame) {
+            co_await After(NextFrame{});
+            reads = 0;
+        }
+        Visit& visit = path.back();
+        if (visit.Next < visit.Parts.size()) {
+            std::string part = visit.Parts[visit.Next++];
+            if (seen.insert(part).second && !_loader->IsLoaded(part)) {
+                path.push_back({part, PartsOf(part)});
+                ++reads;
+            }
+            continue;
+        }
+        if (path.size() > 1) {
+            ++reads;
+            try {
+                _loader->Load(visit.Name, {});
+            } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the final Load reports it.
+            }
+        }
+        path.pop_back();
+    }
+}
+
+std::vector<std::string> AssetDatabase::PartsOf(std::string_view name) const {
+    std::vector<std::pair<std::string, bool>> paths;
+    const std::filesystem::path* file = _index->Find(name);
+    if (!file || !(IsData(*file) || file->extension() == SceneExtension))
+        return {};
+    try {
+        CollectPaths(ReadYamlFile(*file), false, paths);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): Load reports it.
+    }
+    std::vector<std::string> parts;
+    for (auto& [path, namesTemplate] : paths) {
+        const std::filesystem::path* partFile = _index->Find(path);
+        if (partFile &&
+            (namesTemplate ? partFile->extension() != SceneExtension : partFile->extension() == AssetExtension))
+            parts.push_back(std::move(path));
+    }
+    return parts;
 }
 
 void AssetDatabase::Release(Ref<Asset> asset) {

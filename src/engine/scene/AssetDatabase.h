@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Task.h"
 #include "engine/scene/Template.h"
 
 #include <filesystem>
@@ -32,6 +33,10 @@ public:
 
     /// Answers in the next frame, with null if there is no such asset. A template comes as a Template.
     void LoadAsync(std::string name, Action<Ref<Asset>> onLoaded);
+    /// Loads the files that an asset refers to, those that they refer to first, reading a few files in each frame, so
+    /// that a large one loads over several frames. The asset itself is left to Load, which then finds its parts ready,
+    /// and reports their faults. By counting files rather than time, a run stays the same on every machine.
+    Task<> LoadPartsInSteps(std::string name, int readsEachFrame);
 
     /// A nameless asset with default values, or made from the arguments. It lasts until it is released.
     template <std::derived_from<Asset> T, class... Args>
@@ -60,6 +65,8 @@ private:
     /// Destroys every asset while the database can still be called by their destructors.
     void Clear();
     Tracked* LoadAs(std::string_view name, const RefTarget& target, bool mustExist);
+    /// The names of other files that its data mentions, if it is data.
+    std::vector<std::string> PartsOf(std::string_view name) const;
     Asset& Adopt(std::unique_ptr<Asset> asset);
 
     std::unique_ptr<AssetIndex> _index;

@@ -45,7 +45,8 @@ void LevelsManager::Describe(Fields& fields) {
 
 Task<> LevelsManager::FirstCreateLevel() {
     PhysicsUtils::Apply(Settings().GamePhysics);
-    co_await CreateLevel();
+    // Read in a frame of its own, for the loading screen's sake.
+    co_await CreateLevel({.ShouldLoadAsync = true});
     WarmUp();
 }
 

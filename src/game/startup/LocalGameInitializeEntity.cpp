@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Routine.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/MusicAudioSystem.h"
 #include "framework/chests/ChestRoomManager.h"
@@ -29,15 +30,20 @@ void CreateServices() {
     GameManager::Instance()->GetConfig<CharacterColorSettings>()->Initialize();
 }
 
-/// Made behind the loading screen, so that their first show does not stutter.
-void CreateScreens() {
-    ScreensManager& screens = *ScreensManager::Instance();
-    screens.GetScreen<ResultWinScreen>();
-    screens.GetScreen<ResultLoseScreen>();
-    screens.GetScreen<ChestRoomScreen>();
-    screens.GetScreen<UniversalScreen>();
-    screens.GetScreen<SetsShopScreen>();
-    screens.GetScreen<HairsShopScreen>();
+template <class Screen>
+void CreateScreen() {
+    ScreensManager::Instance()->GetScreen<Screen>();
+}
+
+/// Made behind the loading screen, so that their first show does not stutter, and one a frame, so that neither does
+/// the loading screen.
+Task<> CreateScreens() {
+    for (void (*create)() :
+         {&CreateScreen<ResultWinScreen>, &CreateScreen<ResultLoseScreen>, &CreateScreen<ChestRoomScreen>,
+          &CreateScreen<UniversalScreen>, &CreateScreen<SetsShopScreen>, &CreateScreen<HairsShopScreen>}) {
+        create();
+        co_await After(NextFrame{});
+    }
 }
 
 }  // namespace
@@ -49,7 +55,8 @@ void LocalGameInitializeEntity::Describe(Fields& fields) {
 
 Task<> LocalGameInitializeEntity::Load() {
     CreateServices();
-    CreateScreens();
+    co_await After(NextFrame{});
+    co_await CreateScreens();
     co_await LevelsManager::Instance()->FirstCreateLevel();
     if (CurrentDevice().IsDebug())
         Marketing::MarketingManager::Instance()->DummyCall();

@@ -120,6 +120,24 @@ TEST_F(RendererTest, AnSvgGivesItsSizeAndBorderAndIsRasterisedAtAnyScale) {
     EXPECT_EQ(bitmap.At(80, 40).a, 0);
 }
 
+TEST_F(RendererTest, APictureRasterisedAheadIsTakenOnceAtItsScaleOnly) {
+    AddFile("Band.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+                               <rect width="40" height="10" fill="#00ff00"/></svg>)");
+    Boot();
+    const auto sprite = Assets().Load<Sprite>("Band");
+    // Up in half octaves: 2.5 to 2 to the power of 1.5.
+    const float scale = sprite->RasterScaleFor(2.5f);
+    EXPECT_NEAR(scale, std::exp2(1.5f), 1e-4f);
+    const Bitmap direct = sprite->Rasterize(scale);
+
+    sprite->RasterizeAhead(2.5f);
+    EXPECT_EQ(sprite->Rasterize(1).Size, Vector2Int(40, 20));
+    const Bitmap ahead = sprite->Rasterize(scale);
+    EXPECT_EQ(ahead.Size, direct.Size);
+    EXPECT_EQ(ahead.Pixels, direct.Pixels);
+    EXPECT_EQ(sprite->Rasterize(scale).Pixels, direct.Pixels) << "rasterised anew once the ahead one is taken";
+}
+
 TEST_F(RendererTest, ADamagedFileIsAnErrorThatNamesIt) {
     const std::vector<std::string> files{"BadModel.glb", "BadPicture.png", "BadDrawing.svg", "BadFont.ttf"};
     for (const std::string& file : files)

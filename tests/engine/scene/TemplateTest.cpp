@@ -53,6 +53,26 @@ struct Door : Component {
 
 struct Hatch : Door {};
 
+/// Names a template that is loaded only when followed, as a level is.
+struct Sign : Component {
+    std::string Next;
+
+    void Describe(Fields& fields) override {
+        Component::Describe(fields);
+        fields("next", Next);
+    }
+};
+
+/// Counts the times that its fields are read, which a template's loading does once.
+struct Counted : Component {
+    static inline int Reads = 0;
+
+    void Describe(Fields& fields) override {
+        Component::Describe(fields);
+        ++Reads;
+    }
+};
+
 class Templates : public EngineTest {
 protected:
     Templates() {
@@ -69,7 +89,7 @@ protected:
             )");
     }
 
-    void RegisterTypes(TypeRegistry& types) override { types.Add<Paint, KeyLock, Door, Hatch>(); }
+    void RegisterTypes(TypeRegistry& types) override { types.Add<Paint, KeyLock, Door, Hatch, Sign, Counted>(); }
 
     static Ref<Door> DoorAt(Ref<SceneObject> root, std::string_view path) {
         return root->Find(path)->GetComponent<Door>();
@@ -107,6 +127,33 @@ TEST_F(Templates, ExtendingNestingAndOverridingKeepEachFilesReferences) {
     EXPECT_TRUE(back.As<Hatch>() && back->Width == 2 && !back->Object().IsActive());
     EXPECT_EQ(back->Pair->Frame, Assets().Load<SceneObject>("Castle"));
     EXPECT_FALSE(DoorAt(castle, "Back/B"));
+}
+
+TEST_F(Templates, AScenesPartsLoadAFileAFrameAndLeaveItsLinksUnread) {
+    AddFile("Parts/Coat.asset", "{type: Paint, gloss: 0.5, undercoat: Parts/Primer}");
+    AddFile("Parts/Primer.asset", "{type: Paint, gloss: 0.1}");
+    AddFile("Parts/Door.prefab", "components: {Door: {coat: Parts/Coat}, Counted: {}}");
+    AddFile("Parts/Far.prefab", "components: {Counted: {}}");
+    AddFile("Hall.scene", R"(
+        children:
+          - {template: Parts/Door, name: Door}
+          - {name: Sign, components: {Sign: {next: Parts/Far}}}
+        )");
+    Boot();
+    Counted::Reads = 0;
+
+    const Task<> load = Assets().LoadPartsInSteps("Hall", 1);
+    int frames = 0;
+    for (; !load.IsCompleted() && frames < 100; ++frames)
+        RunFrames();
+    EXPECT_GE(frames, 3) << "a frame for each of the three files";
+    EXPECT_EQ(Counted::Reads, 1) << "the door's, and not the linked template's";
+
+    const Ref<Paint> primer = Assets().Load<Paint>("Parts/Primer");
+    ASSERT_TRUE(Scenes().Load("Hall", SceneMode::Additive));
+    const Ref<Door> door = FindObject("Door")->GetComponent<Door>();
+    EXPECT_EQ(door->Coat->Undercoat, primer) << "the scene finds the parts that were loaded for it";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Templates, AssetsAreSharedMayExtendAndMayReferToEachOther) {

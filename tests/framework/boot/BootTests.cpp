@@ -1,5 +1,6 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/input/EventSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "framework/ads/AdvertisementManager.h"
 #include "framework/boot/consent/GdprStatusImplementation.h"
@@ -146,6 +147,19 @@ TEST_F(Booting, StepsThatWeighNothingLeaveTheBarAlone) {
     StartGame();
     ExpectCleanArrival();
     EXPECT_NEAR(Progress.back(), 0.6f, 1e-4f);
+}
+
+TEST_F(Booting, TheMainSceneWaitsForTheShadersThatTheFramesPrepare) {
+    LiveIn("Peru");
+    Boot();
+    EngineState<RenderWorld>().SetPreparingShaders(true);
+    Scenes().Load("Scenes/Loading");
+    RunSeconds(5);
+    EXPECT_FALSE(Scenes().Find("Scenes/Main"));
+
+    EngineState<RenderWorld>().SetPreparingShaders(false);
+    ASSERT_TRUE(RunUntil(HasLoaded));
+    ExpectCleanArrival();
 }
 
 TEST_F(Booting, OnlineServicesAreStartedButNotWaitedFor) {

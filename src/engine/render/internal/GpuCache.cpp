@@ -6,22 +6,6 @@
 
 namespace throng {
 
-namespace {
-
-constexpr float SmallestRasterSide = 32;
-constexpr float LargestRasterSide = 2048;
-
-/// Goes up in half octaves, so that a picture that grows is not rasterised in every frame.
-float RasterScale(const Texture& texture, float wanted) {
-    if (!texture.IsScalable())
-        return 1;
-    const float side = std::max(texture.Size().x, texture.Size().y);
-    const float stepped = std::exp2(std::ceil(2 * std::log2(std::max(SmallestRasterSide / side, wanted)) - 0.1f) / 2);
-    return std::min(stepped, LargestRasterSide / side);
-}
-
-}  // namespace
-
 std::unique_ptr<GpuMesh> UploadMesh(const MeshData& data) {
     auto mesh = std::make_unique<GpuMesh>();
     std::vector<std::uint32_t> indices;
@@ -84,7 +68,7 @@ const GpuMesh& GpuCache::MeshOf(const Mesh& mesh, int level) {
 void GpuCache::Bind(const Texture& texture, float scale) {
     TextureEntry& entry = _textures[texture.Id()];
     glBindTexture(GL_TEXTURE_2D, entry.Name);
-    const float needed = RasterScale(texture, scale);
+    const float needed = texture.RasterScaleFor(scale);
     if (needed > entry.Scale) {
         entry.Scale = needed;
         RunGuarded(std::string_view(texture.Path()), [&] { UploadPicture(texture.Rasterize(needed)); });

@@ -189,27 +189,6 @@ void Painter::DrawOverlay(const OverlayRecorder& overlay, Vector2Int pixelSize) 
     ApplyClip({});
 }
 
-void Painter::Rehearse(const DrawState& state, ShaderFeatures fog) {
-    // With poses and vertices of all zeros, every triangle is a point.
-    SetView({});
-    FillBuffer(GL_ARRAY_BUFFER, _instances, std::array<MeshInstance, RehearsedDraws>(), GL_STREAM_DRAW);
-    FillBuffer(GL_ARRAY_BUFFER, _textStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
-    UploadBones(std::array<PoseRows, 1>());
-    for (int instance = 0; instance < RehearsedDraws; ++instance) {
-        const DrawBatch batch{.State = &state, .First = state.Shape ? instance : 0, .Count = state.Shape ? 1 : 3};
-        DrawBatches({&batch, 1}, fog);
-    }
-}
-
-void Painter::Rehearse(OverlayCommand command) {
-    SetView({});
-    FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
-    command.Count = 3;
-    ApplyClip(command.Clip);
-    DrawShapes(command);
-    ApplyClip({});
-}
-
 void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std::span<const GlTexture> pictures,
                        const GlTexture& glyphs) {
     const GLuint picture = plain.Picture >= 0 ? pictures[plain.Picture] : 0;
@@ -219,7 +198,12 @@ void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std
         ApplyClip(*plain.Overlay);
         ApplyRasterState(OverlayShapes);
         const ShaderFeatures cutout = If(WritesMask(*plain.Overlay), ShaderFeatures::Cutout);
-        _shaders.Use(ShaderFeatures::Flat | If(picture != 0, ShaderFeatures::Textured | cutout));
+        if (plain.IsText) {
+            UseGlyphs(cutout);
+            glBindTexture(GL_TEXTURE_2D, glyphs);
+        } else {
+            _shaders.Use(ShaderFeatures::Flat | If(picture != 0, ShaderFeatures::Textured | cutout));
+        }
         if (picture != 0) {
             SelectUnit(TextureUnit::Picture, _overlaySampler);
             glBindTexture(GL_TEXTURE_2D, picture);

@@ -18,7 +18,7 @@ struct PlainRehearsal {
     DrawState State;  ///< With no mesh, font, picture or lightmap.
     ShaderFeatures Fog = ShaderFeatures::None;
     int Picture = -1;                    ///< Which of the blanks stands for the picture, if any.
-    bool IsText = false;                 ///< In the world, with a blank of one channel for the glyphs.
+    bool IsText = false;                 ///< With a blank of one channel for the glyphs.
     std::optional<OverlayClip> Overlay;  ///< For an overlay's shapes, in place of a mesh in the world.
 };
 
@@ -41,11 +41,9 @@ public:
     void DrawWorld(const SceneBatcher& scene, const CameraView& view, bool hasSky);
     void DrawOverlay(const OverlayRecorder& overlay, Vector2Int pixelSize);
 
-    // These set the driver up as a real draw would, and change no pixel.
-    void Rehearse(const DrawState& state, ShaderFeatures fog);
-    void Rehearse(OverlayCommand command);
-    /// `triangle` has three vertices, `pictures` are of the sizes that the cases' real pictures have, and `glyphs` has
-    /// one channel and sides that are powers of two, as a font's atlas.
+    /// Sets the driver up as a real draw would, and changes no pixel. `triangle` has three vertices, `pictures` are of
+    /// the sizes that the cases' real pictures have, and `glyphs` has one channel and sides that are powers of two, as
+    /// a font's atlas.
     void Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std::span<const GlTexture> pictures,
                   const GlTexture& glyphs);
 

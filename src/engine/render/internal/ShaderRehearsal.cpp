@@ -2,18 +2,32 @@
 
 #include "engine/render/internal/RenderTarget.h"
 
+#include <chrono>
+
 namespace throng {
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr std::array<Vector2Int, 4> PictureSizes{{{8, 8}, {6, 6}, {8, 6}, {6, 8}}};
+/// The driver writes its cache on a thread of its own, and a case that the frames look for too soon is built anew.
+constexpr std::chrono::milliseconds SettlingTime{150};
+/// Of a frame, for the cases that are ready. Most take a few milliseconds, found in the driver's cache.
+constexpr std::chrono::milliseconds FrameShare{12};
 
 Bitmap Blank(Vector2Int size) {
     return {size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
 }
 
-/// The threads' own stand-ins for a mesh and the pictures, in their contexts.
-struct Blanks {
+std::int64_t Now() {
+    return SteadyClock::now().time_since_epoch().count();
+}
+
+}  // namespace
+
+/// Stand-ins for a mesh and the pictures, in the context that is current when they are made.
+struct ShaderRehearsal::Blanks {
     Blanks() : Triangle(UploadMesh({.Vertices = std::vector<MeshVertex>(3), .SubMeshes = {{0, 1, 2}}})) {
         for (std::size_t i = 0; i < Pictures.size(); ++i) {
             glBindTexture(GL_TEXTURE_2D, Pictures[i]);
@@ -29,8 +43,6 @@ struct Blanks {
     GlTexture Glyphs;
 };
 
-}  // namespace
-
 ShaderRehearsal::ShaderRehearsal(std::vector<std::unique_ptr<SideContext>> sideContexts)
     : _pictures{Texture(Blank(PictureSizes[0])), Texture(Blank(PictureSizes[1])), Texture(Blank(PictureSizes[2])),
                 Texture(Blank(PictureSizes[3]))},
@@ -38,60 +50,77 @@ ShaderRehearsal::ShaderRehearsal(std::vector<std::unique_ptr<SideContext>> sideC
     ListModels();
     ListEffects();
     ListOverlays();
-    if (_sideContexts.empty())
+    _plainCases = PlainCases();
+    _doneAt = std::make_unique<std::atomic<std::int64_t>[]>(_plainCases.size());
+    if (_sideContexts.empty()) {
+        // With no thread to wait for, the frames build each case themselves.
+        for (std::size_t i = 0; i < _plainCases.size(); ++i)
+            _doneAt[i] = 1;
         return;
+    }
     // A driver's key for a shader may depend on what the draws before it left behind, so each thread takes a run of
     // cases in the frames' order: handed out in turns, a few more were built anew in the frames.
-    _plainCases = PlainCases();
     _busyThreads = static_cast<int>(_sideContexts.size());
-    const std::span<const PlainRehearsal> cases = _plainCases;
     for (std::size_t i = 0; i < _sideContexts.size(); ++i) {
-        const std::size_t first = cases.size() * i / _sideContexts.size();
-        const std::size_t end = cases.size() * (i + 1) / _sideContexts.size();
-        _threads.emplace_back([this, &context = *_sideContexts[i], run = cases.subspan(first, end - first)](
-                                  const std::stop_token& stop) { RehearseAside(context, run, stop); });
+        const std::size_t first = _plainCases.size() * i / _sideContexts.size();
+        const std::size_t end = _plainCases.size() * (i + 1) / _sideContexts.size();
+        _threads.emplace_back([this, &context = *_sideContexts[i], first, end](const std::stop_token& stop) {
+            RehearseAside(context, first, end, stop);
+        });
     }
 }
+
+ShaderRehearsal::~ShaderRehearsal() = default;
 
 void ShaderRehearsal::Continue(Painter& painter) {
     // Opening the font starts drawing its usual glyphs on other threads, which the first words then find ready.
     if (_next == 0)
         DefaultFont();
-    if (_busyThreads > 0)
-        return;
-    _threads.clear();
-    _sideContexts.clear();
-    if (_next < _worldCases.size()) {
-        WorldCase next = _worldCases[_next++];
-        // These belong to the engine, which the list may outlive.
-        if (next.IsText)
-            next.State.Typeface = &DefaultFont();
-        else
-            next.State.Shape = &QuadMesh();
-        painter.Rehearse(next.State, next.Fog);
-    } else if (_next < _worldCases.size() + _overlayCases.size()) {
-        painter.Rehearse(_overlayCases[_next++ - _worldCases.size()]);
+    if (_busyThreads == 0 && !_threads.empty()) {
+        _threads.clear();
+        _sideContexts.clear();
     }
+    const SteadyClock::time_point start = SteadyClock::now();
+    if (IsDone() || !IsReady(_next))
+        return;
+    if (!_blanks)
+        _blanks = std::make_unique<Blanks>();
+    while (!IsDone() && IsReady(_next) && SteadyClock::now() - start < FrameShare) {
+        painter.Rehearse(_plainCases[_next++], *_blanks->Triangle, _blanks->Pictures, _blanks->Glyphs);
+    }
+    Painter::ResetState();
+}
+
+bool ShaderRehearsal::IsReady(std::size_t index) const {
+    // A model's shader that the frames build while a thread builds another took several times as long.
+    if (!_plainCases[index].Overlay && _busyThreads > 0)
+        return false;
+    const std::int64_t doneAt = _doneAt[index];
+    return doneAt != 0 && SteadyClock::duration(Now() - doneAt) >= SettlingTime;
 }
 
 std::vector<PlainRehearsal> ShaderRehearsal::PlainCases() const {
     const auto indexOf = [&](const Texture* picture) {
         return picture ? static_cast<int>(picture - _pictures.data()) : -1;
     };
+    // The splash and the loading screen draw flat shapes alone, so those come first.
     std::vector<PlainRehearsal> cases;
+    for (const OverlayCommand& next : _overlayCases)
+        cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
+    // Words, as the loading screen's, and in a list that scrolls.
+    for (const MaskUse mask : {MaskUse::None, MaskUse::Inside})
+        cases.push_back({.IsText = true, .Overlay = OverlayClip{.Mask = mask}});
     for (const WorldCase& next : _worldCases) {
         PlainRehearsal& plain =
             cases.emplace_back(next.State, next.Fog, indexOf(next.State.Style.Picture.Get()), next.IsText);
         plain.State.Style.Picture = nullptr;
     }
-    for (const OverlayCommand& next : _overlayCases)
-        cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
     return cases;
 }
 
-void ShaderRehearsal::RehearseAside(SideContext& context, std::span<const PlainRehearsal> cases,
+void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std::size_t end,
                                     const std::stop_token& stop) {
-    // What fails here is left to the frames, which report it.
+    // What fails here is left to the frames, which build it themselves.
     try {
         if (context.MakeCurrent()) {
             Painter painter;
@@ -100,15 +129,16 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::span<const PlainR
             target.Reshape(Vector2Int(8), 0);
             target.Bind();
             Painter::ResetState();
-            for (const PlainRehearsal& plain : cases) {
-                if (stop.stop_requested())
-                    break;
-                painter.Rehearse(plain, *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
+            for (; first < end && !stop.stop_requested(); ++first) {
+                painter.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
+                _doneAt[first] = Now();
             }
             glFinish();
         }
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     }
+    for (; first < end; ++first)
+        _doneAt[first] = Now();
     context.Release();
     --_busyThreads;
 }

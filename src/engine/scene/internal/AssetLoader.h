@@ -14,6 +14,7 @@ public:
 
     /// `where` is the data that asked for it, if any.
     Asset& Load(const std::string& name, const DataNode& where);
+    bool IsLoaded(std::string_view name) const { return FindLoaded(name) != nullptr; }
     /// The asset itself, or the part of a template's root that the target accepts.
     static Tracked& Pick(Asset& asset, const RefTarget& target, const DataNode& where);
     Tracked& Resolve(const DataNode& reference, const RefTarget& target) override;

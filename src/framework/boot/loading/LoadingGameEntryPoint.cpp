@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Device.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -76,7 +77,14 @@ void LoadingGameEntryPoint::StartLoadingResources() {
     _resourceLoads.push_back(_loadingScreenAsset.LoadAsyncTask());
     _loadingSprite = ChooseLoadingSprite();
     if (_loadingSprite)
-        _resourceLoads.push_back(_loadingSprite->LoadAsyncTask());
+        _resourceLoads.push_back(LoadLoadingSprite());
+}
+
+Task<> LoadingGameEntryPoint::LoadLoadingSprite() {
+    co_await _loadingSprite->LoadAsyncTask();
+    // It spans the screen's width, and rasterising it took the loading screen's first frame a frame's time.
+    if (const Ref<Sprite> sprite = _loadingSprite->LoadedAsset().As<Sprite>())
+        sprite->RasterizeAhead(static_cast<float>(CurrentDevice().Screen().PixelSize.x) / sprite->Size().x);
 }
 
 Ref<ResourceAssetLink> LoadingGameEntryPoint::ChooseLoadingSprite() {
@@ -120,7 +128,10 @@ Routine LoadingGameEntryPoint::LoadMainScene() {
     while (!load->IsDone()) {
         AddProgress(_sceneLoadingProgress * (load->Progress() - lastSeen));
         lastSeen = load->Progress();
-        load->AllowActivation = lastSeen >= SceneOperation::HeldProgress;
+        // Read while the shaders are prepared, but not built: the menu's first pictures would build them themselves,
+        // in one long frame.
+        load->AllowActivation =
+            lastSeen >= SceneOperation::HeldProgress && !EngineState<RenderWorld>().IsPreparingShaders();
         co_await NextFrame{};
     }
 

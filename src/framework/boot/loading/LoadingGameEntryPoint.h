@@ -44,6 +44,7 @@ private:
 
     void StartLoadingResources();
     Ref<ResourceAssetLink> ChooseLoadingSprite();
+    Task<> LoadLoadingSprite();
     Task<> BeginLoading();
     void OnStepFinished(GameInitializeEntityBase& step);
     Routine LoadMainScene();
