@@ -11,6 +11,7 @@
 #include "framework/startup/GameManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelsManager.h"
+#include "game/level/OwedResultReward.h"
 #include "game/screens/ChestRoomScreen.h"
 #include "game/screens/ResultLoseScreen.h"
 #include "game/screens/ResultWinScreen.h"
@@ -27,6 +28,7 @@ void CreateServices() {
     KeysCurrencyHandler::Instance().DummyCall();
     ChestRoomManager::Instance().Initialize();
     GameManager::Instance()->GetConfig<CharacterColorSettings>()->Initialize();
+    OwedResultReward::PayLeftOver();
 }
 
 /// Made behind the loading screen, so that their first show does not stutter.

@@ -131,6 +131,38 @@ TEST_F(WinRewards, AFullBarGivesItsSkinForAVideoAndWinningGoesOnAfterTheLast) {
     EXPECT_EQ(Coins(), before + 3 * WinPay());
 }
 
+TEST_F(WinRewards, AWinPaysOnceHoweverTheGameEndsAroundItsPayment) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
+    BootTrack();
+    enum class Moment { InTheFinish, OnTheScreen, InTheFrameOfNext, AfterNext };
+    for (const bool isKill : {true, false}) {
+        for (const Moment moment :
+             {Moment::InTheFinish, Moment::OnTheScreen, Moment::InTheFrameOfNext, Moment::AfterNext}) {
+            SCOPED_TRACE(fmt::format("moment {}, {}", static_cast<int>(moment), isKill ? "killed" : "closed"));
+            const float before = Coins();
+            if (moment == Moment::InTheFinish) {
+                StartRun();
+                Level().FinishLevel(true);
+                RunFrames(2);
+            } else {
+                Win();
+                Await("Next");
+            }
+            if (moment >= Moment::InTheFrameOfNext)
+                TapObject("Next");
+            if (moment == Moment::AfterNext)
+                RunFrames(2);
+            isKill ? Restart() : QuitAndRestart();
+            OpenMenu();
+            EXPECT_EQ(Coins(), before + WinPay());
+            // A second start has nothing left to pay.
+            Restart();
+            OpenMenu();
+            EXPECT_EQ(Coins(), before + WinPay());
+        }
+    }
+}
+
 TEST_F(WinRewards, ASkippedRevealLosesTheProgressAndPostponesTheOfferOfAVideo) {
     BootTrack();
     LocalStatisticsManager::Instance().SetRewardButtonLevelNumber(1);
