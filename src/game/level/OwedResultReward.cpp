@@ -66,6 +66,10 @@ int OwedResult() {
     return Load().Result;
 }
 
+float OwedCoins() {
+    return Load().Coins;
+}
+
 bool Pay(int result, MainCurrencyRewardSO& reward) {
     if (result == 0 || OwedResult() != result)
         return false;

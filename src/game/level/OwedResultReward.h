@@ -19,6 +19,8 @@ Ref<MainCurrencyRewardSO> RewardOf(const LevelBase& level, bool isWin);
 void Owe(const LevelBase& level, bool isWin);
 /// The result that is owed, by the number of battles fought at its finish; 0 when nothing is owed.
 int OwedResult();
+/// What the owed result will pay when the player moves on without a video.
+float OwedCoins();
 /// Collects the reward, multiplied as it is to pay, for the result owed, and clears the debt in the same save pass.
 /// Pays nothing, and says false, when that result is not the one owed (it has been paid).
 bool Pay(int result, MainCurrencyRewardSO& reward);
