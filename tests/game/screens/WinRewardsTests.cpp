@@ -273,6 +273,42 @@ TEST_F(WinRewards, ThreeKeysAndAVideoOpenSixChestsAndWinTheBestPrize) {
     EXPECT_EQ(Level().LevelNumber(), 2);
 }
 
+TEST_F(WinRewards, AGameClosedInTheChestRoomOffersWhatWasLeftOfItAtTheNextWin) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
+    BootTrack();
+    const auto room = []() -> const ChestRoomManager& { return ChestRoomManager::Instance(); };
+    for (const bool isKill : {true, false}) {
+        for (const int opened : {0, 1, 3}) {
+            SCOPED_TRACE(fmt::format("{} opened, {}", opened, isKill ? "killed" : "closed"));
+            const float before = Coins();
+            EnterRoom(3);
+            OpenChests(1, opened);
+            RunSeconds(6);
+            isKill ? Restart() : QuitAndRestart();
+            OpenMenu();
+            EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 0);
+            EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
+
+            // Twice: a close on the win screen leaves the visit as it was.
+            Win();
+            QuitAndRestart();
+            OpenMenu();
+            Win();
+            TapWhenShown("Next");
+            Await("ChestRoomScreen/Best");
+            EXPECT_EQ(room().CurrentChestData().CanOpenSlotsCount, 3 - opened);
+            OpenChests(opened + 1, 3);
+            TapWhenShown("ChestRoomScreen/NoThanks");
+            AwaitMenu();
+            RunSeconds(3);
+            EXPECT_EQ(Coins(), before + 3 * WinPay() + 25 * 3);
+            QuitAndRestart();
+            OpenMenu();
+            EXPECT_FALSE(room().CanShowScreen());
+        }
+    }
+}
+
 TEST_F(WinRewards, AVideoThatCannotBePlayedSaysSoAndLeavesAWayOn) {
     Amend("Sdk/Mediation", "components: {LocalMediationSdk: {failsToDisplay: true}}");
     BootTrack();
