@@ -16,6 +16,7 @@ throng_system_library(Gles glesv2)
 throng_system_library(OpenAL openal)
 throng_system_library(Sdl sdl2)
 throng_system_library(SdlImage SDL2_image)
+throng_system_library(X11 x11)
 throng_system_library(Yaml yaml-cpp)
 
 find_library(THRONG_TINYGLTF tinygltf REQUIRED)

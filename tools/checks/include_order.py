@@ -7,7 +7,7 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 ORDER = re.findall(r"^throng_(?:folder|layer)\(([\w/]+)", (SOURCES / "CMakeLists.txt").read_text(), re.MULTILINE)
-WRAPPED_LIBRARY = re.compile(r"#include <(SDL|GLES|EGL|AL/|bt|Bullet|LinearMath|yaml|nlohmann|curl|tiny_gltf|ft2build)")
+WRAPPED_LIBRARY = re.compile(r"#include <(SDL|GLES|EGL|AL/|bt|Bullet|LinearMath|yaml|nlohmann|curl|tiny_gltf|ft2build|X11/)")
 
 
 def folder_of(path):

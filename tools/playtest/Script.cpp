@@ -1,6 +1,8 @@
 #include "playtest/Script.h"
 
 #include "engine/base/Text.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/input/HitTest.h"
 #include "engine/scene/Time.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
@@ -84,6 +86,18 @@ Deed ReadExpect(Words& words) {
     };
 }
 
+/// The name is one word here, as the text takes the rest of the line.
+Deed ReadExpectText(Words& words) {
+    return [name = words.Word(), expected = words.Rest()](Session&) {
+        const Ref<SceneObject> element = FindUiObject(name);
+        const Ref<Text> text = element ? element->GetComponent<Text>() : nullptr;
+        if (!text)
+            throw std::runtime_error(fmt::format("'{}' is no text of the interface", name));
+        if (text->GetText() != expected)
+            throw std::runtime_error(fmt::format("'{}' reads '{}'", name, text->GetText()));
+    };
+}
+
 Deed ReadWaitFor(Words& words) {
     return [name = words.Rest()](Session& session) {
         if (!session.WaitUntil([&] { return LookFor(name).IsVisible; }, LongestWaitSeconds))
@@ -111,6 +125,7 @@ constexpr std::pair<std::string_view, Deed (*)(Words&)> Verbs[] = {
     {"shot", ReadCall<&Session::Shot, &Words::Rest>},
     {"expect", ReadExpect<true>},
     {"expect-not", ReadExpect<false>},
+    {"expect-text", ReadExpectText},
     {"timescale", ReadTimeScale},
     {"restart", ReadRestart},
 };

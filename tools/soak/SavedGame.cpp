@@ -5,6 +5,7 @@
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 #include "game/level/LevelBase.h"
+#include "game/level/OwedResultReward.h"
 #include "game/skins/SkinKinds.h"
 #include "playtest/player/Playthrough.h"
 #include "soak/Complaints.h"
@@ -26,7 +27,8 @@ double OwnedSkins() {
 
 Progress Progress::Now() {
     return {{
-        MainMoneyHandler::Instance().Balance(),
+        // What a result owes is the player's as soon as the level is decided.
+        MainMoneyHandler::Instance().Balance() + OwedResultReward::OwedCoins(),
         KeysCurrencyHandler::Instance().Balance(),
         static_cast<double>(StatisticsManager::Instance().FullCompletedLevelsCount()),
         OwnedSkins<DefaultSkinResourceHandler, ColorSkinResourceHandler, HatsSkinResourceHandler,

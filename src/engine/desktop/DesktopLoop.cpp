@@ -5,8 +5,11 @@
 #include "engine/scene/Engine.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 
 namespace throng {
 
@@ -15,6 +18,24 @@ namespace {
 constexpr int MouseFinger = 0;
 /// Beside the game in a window that it does not fill.
 constexpr Color Surround{0.06f, 0.09f, 0.18f};
+
+std::atomic<int> ReceivedSignal{0};
+std::atomic<bool> IsEnding{false};
+
+/// The first signal asks the loop to quit as a close does, with its save. A second one, or one that comes once the
+/// loop is over, ends the process at once, whatever it is waiting for.
+extern "C" void OnEndingSignal(int number) {
+    if (IsEnding.load() || ReceivedSignal.exchange(number) != 0)
+        _exit(128 + number);
+}
+
+void TakeEndingSignals() {
+    struct sigaction action{};
+    action.sa_handler = &OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int number : {SIGINT, SIGTERM})
+        sigaction(number, &action, nullptr);
+}
 
 }  // namespace
 
@@ -27,15 +48,20 @@ DesktopLoop::DesktopLoop(Engine& engine, Window& window, DesktopDevice& device)
 }
 
 void DesktopLoop::Run() {
+    TakeEndingSignals();
     while (!_engine.HasQuit()) {
         if (_engine.IsPaused())
             WaitInBackground();
         const float seconds = _clock.WaitForFrame(FrameClock::RateFor(_device.Pacing(), _window.RefreshRate()));
         for (SDL_Event event; !_engine.HasQuit() && SDL_PollEvent(&event);)
             Handle(event);
-        if (!_engine.IsPaused())
+        // A window that the display has taken away is closed, as far as the player can tell.
+        if (ReceivedSignal.load() != 0 || _window.IsLost())
+            _engine.Quit();
+        else if (!_engine.IsPaused())
             RunFrame(seconds);
     }
+    IsEnding = true;
 }
 
 void DesktopLoop::RunFrame(float realSeconds) {
@@ -70,6 +96,8 @@ void DesktopLoop::WaitInBackground() {
 void DesktopLoop::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         _engine.Quit();
+    else if (event.type == SDL_SYSWMEVENT)
+        _window.Notice(*event.syswm.msg);
     else if (event.type == SDL_WINDOWEVENT)
         HandleWindow(event.window);
     else if (!_engine.IsPaused())

@@ -19,7 +19,8 @@ class DesktopLoop : public Tracked {
 public:
     DesktopLoop(Engine& engine, Window& window, DesktopDevice& device);
 
-    /// Returns when the engine has quit, which closing the window, SIGINT and SIGTERM make it do.
+    /// Returns when the engine has quit, which closing the window, its loss and SIGINT and SIGTERM make it do. From
+    /// then on, a signal ends the process at once.
     void Run();
 
 private:

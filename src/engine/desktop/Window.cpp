@@ -132,9 +132,10 @@ private:
 Window::Video::Video(bool isOffscreen) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // SDL turns signals into events, which nobody reads when there is no window to look at.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // SDL would turn signals into events, which nobody reads once the loop has ended or while it waits for a window
+    // that is gone; the loop takes them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("cannot reach a display");
@@ -145,7 +146,8 @@ Window::Video::Video(bool isOffscreen) {
 }
 
 Window::Video::~Video() {
-    SDL_Quit();
+    if (!IsAbandoned)
+        SDL_Quit();
 }
 
 Window::Window(const WindowOptions& options) : Window(options, MemoryWarmer()) {}
@@ -153,9 +155,20 @@ Window::Window(const WindowOptions& options) : Window(options, MemoryWarmer()) {
 Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
     : _video(options.IsOffscreen),
       _window(OpenWindow(options), &SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext) {
+      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext),
+      _loss(_window.get()) {
     if (!_context)
         Fail("the graphics driver does not offer OpenGL ES 3.0");
+}
+
+Window::~Window() {
+    if (!IsLost())
+        return;
+    // Hiding, which destroying begins with, waits for the display to unmap the window, which it never will. The
+    // context needs no window to go.
+    _context.reset();
+    (void)_window.release();
+    _video.IsAbandoned = true;
 }
 
 void Window::SetIcon(Bitmap picture) {

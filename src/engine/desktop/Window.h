@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/desktop/WindowLoss.h"
 #include "engine/render/SideContext.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+struct SDL_SysWMmsg;
 struct SDL_Window;
 
 namespace throng {
@@ -28,6 +30,10 @@ class Window {
 public:
     /// Throws std::runtime_error, in words for the player, when there is no display or no OpenGL.
     explicit Window(const WindowOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    /// Leaves a window that the display has destroyed, and SDL with it, to the end of the process.
+    ~Window();
 
     void SetIcon(Bitmap picture);
     Vector2Int PixelSize() const;
@@ -40,6 +46,11 @@ public:
     /// Up to that many contexts for other threads, each with a hidden surface; the window's stays current here. They
     /// must go before the window.
     std::vector<std::unique_ptr<SideContext>> MakeSideContexts(int count);
+
+    /// Takes note of one of the display's own events.
+    void Notice(const SDL_SysWMmsg& message) { _loss.Notice(message); }
+    /// Whether the display has destroyed the window from outside: the program must end as for a close.
+    bool IsLost() const { return _loss.IsLost(); }
 
 private:
     class MemoryWarmer;
@@ -54,11 +65,14 @@ private:
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
+
+        bool IsAbandoned = false;  ///< SDL would wait for ever for a window that is gone.
     };
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    WindowLoss _loss;
     int _vSyncCount = -1;
 };
 

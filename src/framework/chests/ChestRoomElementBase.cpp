@@ -10,6 +10,7 @@
 #include "framework/chests/ChestRoomElementImplementationBase.h"
 #include "framework/chests/ChestRoomManager.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
+#include "framework/save/MainDataSaver.h"
 #include "framework/skins/ISkinReward.h"
 #include "framework/ui/switchables/SwitchableUiElementBase.h"
 
@@ -26,6 +27,8 @@ void Pay(Ref<RewardSO> reward) {
     reward->Collect();
     if (skin && ChestRoomManager::Instance().GetChestRoomSettings().ShouldUseNewSkin)
         skin->Use();
+    // The opening that this prize used is saved already; the prize must not wait seconds longer for its own save.
+    MainDataSaver::Instance().SaveChanged();
 }
 
 std::string AmountText(Ref<RewardSO> reward) {

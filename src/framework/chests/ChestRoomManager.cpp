@@ -3,9 +3,38 @@
 #include "framework/ads/AdvertisementManager.h"
 #include "framework/core/math/RandomUtils.h"
 #include "framework/economy/currencies/Currencies.h"
+#include "framework/save/Stash.h"
 #include "framework/startup/GameManager.h"
 
 namespace throng {
+
+namespace {
+
+constexpr std::string_view VisitSaveKey = "chest_room_visit";
+
+/// What is left of a visit that the player has not left.
+struct SavedVisit {
+    bool IsOpen = false;
+    int Openings = 0;
+    int Videos = 0;
+
+    void Describe(Fields& fields) {
+        fields("isOpen", IsOpen);
+        fields("openings", Openings);
+        fields("videos", Videos);
+    }
+};
+
+SavedVisit LoadVisit() {
+    SavedVisit visit = Stash::Load(VisitSaveKey, SavedVisit{});
+    // A damaged save may hold any numbers: a visit that is left has at most what a new one has.
+    visit.Openings = std::max(0, visit.Openings);
+    visit.Videos = std::max(0, visit.Videos);
+    visit.IsOpen = visit.IsOpen && (visit.Openings > 0 || visit.Videos > 0);
+    return visit;
+}
+
+}  // namespace
 
 void ChestRoomManager::Initialize() {
     _chestRoomSettings = GameManager::Instance()->GetConfig<ChestRoomSettings>();
@@ -13,8 +42,9 @@ void ChestRoomManager::Initialize() {
 
 /// Without its settings there is no room to show.
 bool ChestRoomManager::CanShowScreen() const {
-    return _chestRoomSettings && KeysCurrencyHandler::Instance().IsEnoughCurrency(
-                                     static_cast<float>(_chestRoomSettings->CurrencyForOpenRoom));
+    return _chestRoomSettings &&
+           (LoadVisit().IsOpen || KeysCurrencyHandler::Instance().IsEnoughCurrency(
+                                      static_cast<float>(_chestRoomSettings->CurrencyForOpenRoom)));
 }
 
 void ChestRoomManager::OpenChestRoom() {
@@ -23,9 +53,21 @@ void ChestRoomManager::OpenChestRoom() {
     const ChestRoomSettings& settings = *_chestRoomSettings;
     if (settings.ShouldControlBanner)
         AdvertisementManager::Instance().HideBanner();
+    const SavedVisit cutShort = LoadVisit();
     _currentChestData = {settings.StartOpenSlotsCount, settings.OpenSlotsCountPerAttempt, settings.UnlockAttempts,
                          DrawRewards()};
-    SpendChestRoomCurrency();
+    if (cutShort.IsOpen) {
+        // The rewards are drawn anew; the attempt that is under way follows from the videos left.
+        _currentChestData.CanOpenSlotsCount =
+            std::min(cutShort.Openings,
+                     settings.StartOpenSlotsCount + settings.UnlockAttempts * settings.OpenSlotsCountPerAttempt);
+        _currentChestData.AttemptsLeft = std::min(cutShort.Videos, settings.UnlockAttempts);
+    } else {
+        SpendChestRoomCurrency();
+        // The keys are otherwise saved a few seconds later: a close in between would keep both the keys and the visit.
+        KeysCurrencyHandler::Instance().SaveData();
+    }
+    SaveVisit();
 }
 
 void ChestRoomManager::TryOpenSlot() {
@@ -33,6 +75,7 @@ void ChestRoomManager::TryOpenSlot() {
         return;
     const Ref<RewardSO> reward = AddRewardToPlayer();
     --_currentChestData.CanOpenSlotsCount;
+    SaveVisit();
     OnOpenSlotEvent.Raise(reward);
 
     if (_currentChestData.CanOpenSlotsCount > 0)
@@ -45,6 +88,17 @@ void ChestRoomManager::TryOpenSlot() {
 
 void ChestRoomManager::TryAddSlots() {
     AdvertisementManager::Instance().ShowVideo(Bind(this, &ChestRoomManager::OnVideoEnded), AddSlotsPlacement);
+}
+
+void ChestRoomManager::LeaveChestRoom() {
+    _currentChestData = {};
+    SaveVisit();
+}
+
+void ChestRoomManager::SaveVisit() {
+    const int openings = _currentChestData.CanOpenSlotsCount;
+    const int videos = _currentChestData.AttemptsLeft;
+    Stash::Save(VisitSaveKey, SavedVisit{.IsOpen = openings > 0 || videos > 0, .Openings = openings, .Videos = videos});
 }
 
 void ChestRoomManager::FinishChestRoom() {
@@ -80,8 +134,10 @@ ChestRoomChestData::RewardsByAttempt ChestRoomManager::DrawRewards() {
 }
 
 void ChestRoomManager::OnVideoEnded(bool isWatched) {
-    if (isWatched && _currentChestData.AddSlots())
-        OnAddSlotsEvent.Raise();
+    if (!isWatched || !_currentChestData.AddSlots())
+        return;
+    SaveVisit();
+    OnAddSlotsEvent.Raise();
 }
 
 }  // namespace throng

@@ -7,7 +7,9 @@
 
 namespace throng {
 
-/// The rules of the chest room: keys buy a few openings, and each video a few more. Nothing of a visit is saved.
+/// The rules of the chest room: keys buy a few openings, and each video a few more. A visit's openings and videos are
+/// saved until the player leaves the room, so that a game closed in it offers the same visit again, with what was left
+/// of it, instead of keeping the keys that paid for it.
 class ChestRoomManager : public Singleton<ChestRoomManager> {
 public:
     static constexpr const char* AddSlotsPlacement = "chest_room_add_slots";
@@ -20,13 +22,16 @@ public:
 
     void Initialize() override;
 
+    /// Enough keys, or a visit that a close cut short.
     bool CanShowScreen() const;
-    /// Spends the keys and draws every reward of the visit.
+    /// Spends the keys and draws every reward of the visit; or takes up the visit that a close cut short, for nothing.
     void OpenChestRoom();
     void TryOpenSlot();
     /// Asks for a video.
     void TryAddSlots();
     void FinishChestRoom();
+    /// The player leaves the room, and what is left of the visit with it.
+    void LeaveChestRoom();
     /// Draws the current attempt's next reward without counting an opening. An empty draw gives a base reward.
     Ref<RewardSO> AddRewardToPlayer();
 
@@ -41,6 +46,8 @@ protected:
 private:
     ChestRoomChestData::RewardsByAttempt DrawRewards();
     void OnVideoEnded(bool isWatched);
+    /// Saves what is left of the visit, or that nothing is.
+    void SaveVisit();
 
     Ref<ChestRoomSettings> _chestRoomSettings;
     Ref<RewardSO> _bestReward;

@@ -59,11 +59,15 @@ void ChestRoomScreenBase::Show() {
         element->SetIndex(index++);
     PopupBase::Show();
 
-    ChestRoomManager::Instance().OpenChestRoom();
+    ChestRoomManager& room = ChestRoomManager::Instance();
+    room.OpenChestRoom();
     _hasRewardContinueElementsSwitcher.SwitchActivity(false);
     _noRewardContinueElementsSwitcher.SwitchActivity(false);
     ShowBestReward();
     RefreshKeys(true);
+    // A visit taken up again may have used its openings, but not its videos.
+    if (room.CurrentChestData().CanOpenSlotsCount == 0)
+        OfferVideo();
 }
 
 void ChestRoomScreenBase::InvokeHideCallback() {
@@ -121,6 +125,7 @@ void ChestRoomScreenBase::OfferToLeave() {
 }
 
 void ChestRoomScreenBase::Complete() {
+    ChestRoomManager::Instance().LeaveChestRoom();
     OnComplete.RaiseAndClear();
     if (_shouldHideAfterComplete)
         ClosePopup();

@@ -37,7 +37,8 @@ std::optional<DataNode> FindStored(std::string_view key, std::string_view file) 
 }
 
 /// The values of every file that are not on the disk yet. They are written together, as one pass, in the frame after
-/// the last save, so that a kill never leaves one file newer than another.
+/// the first of them, so that a kill never leaves one file newer than another. A later save joins that pass and does
+/// not put it off, or a value saved in every frame would never be written.
 class StagedPass : public Tracked {
 public:
     const DataNode* Find(std::string_view file, std::string_view key) const {
@@ -47,10 +48,14 @@ public:
 
     void SetValue(std::string file, std::string_view key, DataNode value) {
         _files.try_emplace(std::move(file), DataNode::Map()).first->second.Set(key, std::move(value));
-        SaveAfter(NextFrame{});
+        if (!_isPassDue || !_delayedSave.IsRunning()) {
+            _isPassDue = true;
+            SaveAfter(NextFrame{});
+        }
     }
 
     void Save() {
+        _isPassDue = false;
         _delayedSave.Stop();
         if (_files.empty())
             return;
@@ -97,6 +102,7 @@ private:
 
     SaveFiles::Changes _files;
     RoutineHandle _delayedSave;
+    bool _isPassDue = false;  ///< In the next frame; a pass that the disk refused waits longer.
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace throng {
 
-/// Saved values by key. A save is staged, and its file is written in the frame after the last save to it; loads see
+/// Saved values by key. A save is staged, and its file is written in the frame after the first save to it; loads see
 /// staged values. T is anything that data can hold, records with a Describe included, and is copied when it is saved.
 class Stash {
 public:

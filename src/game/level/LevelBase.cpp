@@ -218,6 +218,8 @@ int LevelBase::CharactersCount() const {
 }
 
 void LevelBase::LateUpdate() {
+    if (_currentBaseLevelState == LevelState::Menu)
+        NoteMenuReadiness();
     const float cameraZ = GetCameraController()->CurrentCamera()->Object().Position().z;
     for (const Ref<SceneObject>& follower : _cameraFollowObjects)
         SetWorldZ(*follower, cameraZ);
@@ -261,12 +263,22 @@ void LevelBase::StopAwaitingFirstTouch() {
     _crowdController->CrowdInputReader()->OnPointerDownEvent -= Bind(this, &LevelBase::OnFirstTouch);
 }
 
+void LevelBase::NoteMenuReadiness() {
+    if (!GameScreen::IsMenuReady())
+        _menuReadyTime.reset();
+    else if (!_menuReadyTime)
+        _menuReadyTime = Time::RealNow();
+}
+
 void LevelBase::OnFirstTouch() {
     // The menu's touch area lasts a moment longer than the menu, and only the way from there starts the level. A row
-    // of quick taps that began on the screen before (NEXT, hammered) is not meant for the menu, however long it lasts.
+    // of quick taps that began on the screen before (NEXT, hammered) is not meant for the menu, but the row ends once
+    // the menu has stood for a gap: a touch after that is the player's, however many came before it.
     const double now = Time::RealNow();
+    NoteMenuReadiness();
     const bool isInRowOfTaps = _lastRefusedTouchTime && now - *_lastRefusedTouchTime < RowOfTapsGap;
-    if (!GameScreen::IsMenuReady() || isInRowOfTaps) {
+    const bool hasMenuStood = _menuReadyTime && now - *_menuReadyTime >= RowOfTapsGap;
+    if (!_menuReadyTime || (isInRowOfTaps && !hasMenuStood)) {
         _lastRefusedTouchTime = now;
         return;
     }

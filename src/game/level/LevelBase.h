@@ -109,6 +109,8 @@ private:
     void FinishRemainingMembers();
 
     void StopAwaitingFirstTouch();
+    /// Notes when the menu became ready for the run's first touch, each frame of the menu.
+    void NoteMenuReadiness();
     void OnFirstTouch();
     void OnCrowdEmptied();
     void OnCardAddLevel(Ref<IdleCard> card);
@@ -131,6 +133,7 @@ private:
     LevelState _currentBaseLevelState = LevelState::None;
     std::optional<float> _startCrowdPosition;
     std::optional<double> _lastRefusedTouchTime;  ///< Of the last touch that did not start the run.
+    std::optional<double> _menuReadyTime;         ///< Real time since which the menu has been ready, if it is.
     int _finishedCharactersCount = 0;
     std::string _levelText;
     int _levelNumber = 0;

@@ -8,6 +8,7 @@
 #include "framework/startup/GameManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelBase.h"
+#include "game/level/OwedResultReward.h"
 #include "game/level/ResultController.h"
 #include "game/screens/ResultLoseScreen.h"
 #include "game/settings/GameSettings.h"
@@ -62,9 +63,11 @@ Task<> LevelsManager::CreateLevel(CommonCreateLevelInfo request) {
 
 void LevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& finishInfo) {
     CommonLevelsManager::CurrentLevelOnOnLevelFinished(finishInfo);
+    const bool isWin = finishInfo.IsWin;
+    // In the same save pass as the win, so that no close between the finish and its payment loses what it earned.
+    OwedResultReward::Owe(*GetCurrentLevel<LevelBase>(), isWin);
     GameStateManager::Instance()->SetGameState(GameState::Finish);
 
-    const bool isWin = finishInfo.IsWin;
     const auto* gameInfo = dynamic_cast<const LevelFinishInfo*>(&finishInfo);
     if (gameInfo && gameInfo->WithTimescale)
         TimeManager::Instance().SetTimeScale(isWin ? _winTimeScale : _loseTimeScale);

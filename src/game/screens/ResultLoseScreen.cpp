@@ -1,13 +1,13 @@
 #include "game/screens/ResultLoseScreen.h"
 
 #include "framework/economy/rewards/CurrencyRewards.h"
-#include "framework/startup/GameManager.h"
-#include "game/settings/GameSettings.h"
+#include "game/level/LevelBase.h"
+#include "game/level/OwedResultReward.h"
 
 namespace throng {
 
 Ref<MainCurrencyRewardSO> ResultLoseScreen::CurrentReward() const {
-    return GameManager::Instance()->GetConfig<GameSettings>()->LoseReward;
+    return OwedResultReward::RewardOf(CurrentLevel(), /*isWin=*/false);
 }
 
 std::string ResultLoseScreen::CoinsText() const {

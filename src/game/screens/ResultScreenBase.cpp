@@ -8,6 +8,7 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LevelsManager.h"
+#include "game/level/OwedResultReward.h"
 
 #include <utility>
 
@@ -29,6 +30,12 @@ void ResultScreenBase::Show() {
     _isFinishing = false;
     _reward = CurrentReward();
     _reward->SetRewardMultiplier(_currentLevel->CoinsMultiplier());
+    // The finish owes the result already; a screen shown by other means owes it now.
+    _result = OwedResultReward::OwedResult();
+    if (_result == 0) {
+        OwedResultReward::Owe(*_currentLevel, _currentLevel->FinishInfo().IsWin);
+        _result = OwedResultReward::OwedResult();
+    }
     _multiplierSwitcher.SwitchActivity(_currentLevel->IsNormalLevel());
     _coinsText->SetText(FormatText(_coinsTextFormat, CoinsText()));
 }
@@ -37,7 +44,7 @@ void ResultScreenBase::CollectReward(float multiplier) {
     if (std::exchange(_isPaid, true))
         return;
     _reward->SetRewardMultiplier(_reward->RewardMultiplier() * multiplier);
-    _reward->Collect();
+    OwedResultReward::Pay(_result, *_reward);
 }
 
 void ResultScreenBase::Hide() {

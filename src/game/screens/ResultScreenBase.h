@@ -18,7 +18,8 @@ public:
     void Describe(Fields& fields) override;
     void Show() override;
 
-    /// Pays the reward, multiplied once more. Only the first payment of a result counts.
+    /// Pays the reward, multiplied once more. Only the first payment of a result counts, and none once the result has
+    /// been paid by other means.
     void CollectReward(float multiplier = 1);
 
 protected:
@@ -53,6 +54,7 @@ private:
 
     Ref<LevelBase> _currentLevel;
     Ref<MainCurrencyRewardSO> _reward;
+    int _result = 0;  ///< Which result is shown, as the debt that it pays knows it.
     bool _isPaid = false;
     bool _isFinishing = false;
 };

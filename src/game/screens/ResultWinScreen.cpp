@@ -12,6 +12,7 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LocalStatisticsManager.h"
+#include "game/level/OwedResultReward.h"
 #include "game/screens/ChestRoomScreen.h"
 #include "game/screens/CountingText.h"
 #include "game/settings/GameSettings.h"
@@ -67,7 +68,7 @@ void ResultWinScreen::Hide() {
 }
 
 Ref<MainCurrencyRewardSO> ResultWinScreen::CurrentReward() const {
-    return CurrentLevel().IsNormalLevel() ? Settings().WinReward : Settings().BonusWinReward;
+    return OwedResultReward::RewardOf(CurrentLevel(), /*isWin=*/true);
 }
 
 std::string ResultWinScreen::CoinsText() const {

@@ -12,6 +12,7 @@
 #include "framework/startup/GameManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "game/level/LevelsManager.h"
+#include "game/level/OwedResultReward.h"
 #include "game/screens/ChestRoomScreen.h"
 #include "game/screens/ResultLoseScreen.h"
 #include "game/screens/ResultWinScreen.h"
@@ -28,6 +29,7 @@ void CreateServices() {
     KeysCurrencyHandler::Instance().DummyCall();
     ChestRoomManager::Instance().Initialize();
     GameManager::Instance()->GetConfig<CharacterColorSettings>()->Initialize();
+    OwedResultReward::PayLeftOver();
 }
 
 template <class Screen>

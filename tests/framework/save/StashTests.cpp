@@ -21,8 +21,20 @@ struct Progress {
     }
 };
 
+/// Saves in every frame, as a clock would.
+struct Ticker : Component {
+    int Ticks = 0;
+
+    void Update() override { Stash::Save("ticks", ++Ticks); }
+};
+
 class Saving : public FrameworkTest {
 protected:
+    void RegisterTypes(TypeRegistry& types) override {
+        FrameworkTest::RegisterTypes(types);
+        types.Add<Ticker>();
+    }
+
     void SetUp() override {
         Boot();
         // Counts the files written.
@@ -53,6 +65,13 @@ TEST_F(Saving, AFramesSavesBecomeOneWritePerFileAndKeepOlderKeys) {
     EXPECT_EQ(Stash::Load<std::string>("name", ""), "Ada");
     EXPECT_EQ(Stash::Load("coins", WalletFile, 0.0f), 5);
     EXPECT_EQ(Stash::Load("coins", -1.0f), -1);
+}
+
+TEST_F(Saving, AValueSavedInEveryFrameIsWrittenInEveryFrame) {
+    CreateObject("Clock")->AddComponent<Ticker>();
+    RunFrames(10);
+    Restart();
+    EXPECT_GE(Stash::Load("ticks", 0), 9);
 }
 
 TEST_F(Saving, ARefusedPassWritesNoFileAndIsTriedAgain) {

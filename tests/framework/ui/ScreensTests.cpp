@@ -16,6 +16,20 @@ class Shy : public PopupBase {
     void Initialize(const ShowInfoPtr&) override { ClosePopup(); }
 };
 
+/// Cannot be made until it is allowed to be.
+class Fragile : public ScreenBase {
+public:
+    static inline bool CanBeMade = false;
+    bool IsMade = false;
+
+    void Create() override {
+        ScreenBase::Create();
+        if (!CanBeMade)
+            throw std::runtime_error("not yet");
+        IsMade = true;
+    }
+};
+
 /// Shown with animation, but with nothing to animate it.
 class BareTransition : public DynamicTransitionPopup {};
 class BareSplash : public GameLoading::CommonGameSplashScreen {};
@@ -24,7 +38,7 @@ class ScreenFlow : public ScreensFixture {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         ScreensFixture::RegisterTypes(types);
-        types.Add<Overlay, Shy, BareTransition, BareSplash>();
+        types.Add<Overlay, Shy, BareTransition, BareSplash, Fragile>();
     }
 
     void AddPopups() {
@@ -173,6 +187,19 @@ TEST_F(ScreenFlow, ADerivedScreenWrittenBesideItsBaseIsRefusedWithTheFix) {
                                   testing::HasSubstr("Screens/Offer.prefab:3:"),
                                   testing::HasSubstr("'Offer' already has a PopupBase, and an object holds one "
                                                      "ScreenBase: write Offer: {replaces: PopupBase}"))));
+}
+
+TEST_F(ScreenFlow, AScreenThatFailsToBeMadeIsMadeAgainAtTheNextRequest) {
+    AddScreen("Fragile", "Fragile: {}");
+    Boot();
+    Fragile::CanBeMade = false;
+    EXPECT_THROW(Screens().GetScreen<Fragile>(), std::runtime_error);
+    EXPECT_THROW(Screens().ShowScreen<Fragile>(), std::runtime_error);
+    Fragile::CanBeMade = true;
+    const Ref<Fragile> made = Screens().GetScreen<Fragile>();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->IsMade);
+    EXPECT_EQ(FindComponents<Fragile>(Inactive::Include).size(), 1u);
 }
 
 TEST_F(ScreenFlow, PreloadingCreatesEachScreenOnceAndHidden) {

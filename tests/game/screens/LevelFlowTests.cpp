@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "framework/camera/CameraController.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
+#include "framework/levels/state/GameStateManager.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 #include "framework/startup/GameManager.h"
 #include "framework/ui/level/CommonLocationProgressUiElement.h"
@@ -79,19 +80,32 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount.Get(), 1);
 }
 
-TEST_F(LevelFlow, ARowOfTapsOnNextLeavesTheMenuAndTheNextTouchStartsTheRun) {
-    BootToMenu();
-    ReachResult(true);
-    const Vector2 next = *TouchPointOf("Next");
-    for (const float pause : {0.1f, 0.2f}) {
-        for (int tap = 0; tap < 12; ++tap) {
+TEST_F(LevelFlow, ARowOfTapsOnNextLeavesTheMenuUntilTheMenuHasStoodForAGap) {
+    for (const float pause : {0.1f, 0.25f}) {
+        SCOPED_TRACE(fmt::format("taps {} s apart", pause));
+        BootToMenu();
+        ReachResult(true);
+        const Vector2 next = *TouchPointOf("Next");
+        std::optional<double> readySince;
+        double startedAt = 0;
+        for (int tap = 0; tap < 20; ++tap) {
+            startedAt = Time::RealNow();
             Tap(next);
-            RunSeconds(pause);
+            if (GameStateManager::Instance()->GetGameState() == GameState::Game)
+                break;
+            for (int frame = 0; frame < RoundToInt(pause / FrameSeconds); ++frame) {
+                RunFrames(1);
+                if (!readySince && GameScreen::IsMenuReady())
+                    readySince = Time::RealNow();
+            }
         }
-        ASSERT_TRUE(GameScreen::IsMenuReady()) << "the row went on after the menu had shown";
+        ASSERT_EQ(GameStateManager::Instance()->GetGameState(), GameState::Game) << "the row was refused for good";
+        ASSERT_TRUE(readySince);
+        // Not by a tap of the row that came as the menu appeared, but by the first one after it had stood for 0.3 s.
+        EXPECT_GE(startedAt - *readySince, 0.3 - FrameSeconds);
+        EXPECT_LT(startedAt - *readySince, 0.3 + pause + FrameSeconds);
+        Restart();
     }
-    RunSeconds(0.3f);
-    StartRun();
 }
 
 TEST_F(LevelFlow, OnlyAVideoWatchedToItsEndMultipliesTheWinAndLeadsOn) {

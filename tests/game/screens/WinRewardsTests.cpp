@@ -131,6 +131,38 @@ TEST_F(WinRewards, AFullBarGivesItsSkinForAVideoAndWinningGoesOnAfterTheLast) {
     EXPECT_EQ(Coins(), before + 3 * WinPay());
 }
 
+TEST_F(WinRewards, AWinPaysOnceHoweverTheGameEndsAroundItsPayment) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
+    BootTrack();
+    enum class Moment { InTheFinish, OnTheScreen, InTheFrameOfNext, AfterNext };
+    for (const bool isKill : {true, false}) {
+        for (const Moment moment :
+             {Moment::InTheFinish, Moment::OnTheScreen, Moment::InTheFrameOfNext, Moment::AfterNext}) {
+            SCOPED_TRACE(fmt::format("moment {}, {}", static_cast<int>(moment), isKill ? "killed" : "closed"));
+            const float before = Coins();
+            if (moment == Moment::InTheFinish) {
+                StartRun();
+                Level().FinishLevel(true);
+                RunFrames(2);
+            } else {
+                Win();
+                Await("Next");
+            }
+            if (moment >= Moment::InTheFrameOfNext)
+                TapObject("Next");
+            if (moment == Moment::AfterNext)
+                RunFrames(2);
+            isKill ? Restart() : QuitAndRestart();
+            OpenMenu();
+            EXPECT_EQ(Coins(), before + WinPay());
+            // A second start has nothing left to pay.
+            Restart();
+            OpenMenu();
+            EXPECT_EQ(Coins(), before + WinPay());
+        }
+    }
+}
+
 TEST_F(WinRewards, ASkippedRevealLosesTheProgressAndPostponesTheOfferOfAVideo) {
     BootTrack();
     LocalStatisticsManager::Instance().SetRewardButtonLevelNumber(1);
@@ -239,6 +271,42 @@ TEST_F(WinRewards, ThreeKeysAndAVideoOpenSixChestsAndWinTheBestPrize) {
     EXPECT_EQ(Coins(), before + WinPay() + 5 * 25);
     EXPECT_EQ(Skin("Hats/Crown")->CurrentSkinState(), SkinState::Used);
     EXPECT_EQ(Level().LevelNumber(), 2);
+}
+
+TEST_F(WinRewards, AGameClosedInTheChestRoomOffersWhatWasLeftOfItAtTheNextWin) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
+    BootTrack();
+    const auto room = []() -> const ChestRoomManager& { return ChestRoomManager::Instance(); };
+    for (const bool isKill : {true, false}) {
+        for (const int opened : {0, 1, 3}) {
+            SCOPED_TRACE(fmt::format("{} opened, {}", opened, isKill ? "killed" : "closed"));
+            const float before = Coins();
+            EnterRoom(3);
+            OpenChests(1, opened);
+            RunSeconds(6);
+            isKill ? Restart() : QuitAndRestart();
+            OpenMenu();
+            EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 0);
+            EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
+
+            // Twice: a close on the win screen leaves the visit as it was.
+            Win();
+            QuitAndRestart();
+            OpenMenu();
+            Win();
+            TapWhenShown("Next");
+            Await("ChestRoomScreen/Best");
+            EXPECT_EQ(room().CurrentChestData().CanOpenSlotsCount, 3 - opened);
+            OpenChests(opened + 1, 3);
+            TapWhenShown("ChestRoomScreen/NoThanks");
+            AwaitMenu();
+            RunSeconds(3);
+            EXPECT_EQ(Coins(), before + 3 * WinPay() + 25 * 3);
+            QuitAndRestart();
+            OpenMenu();
+            EXPECT_FALSE(room().CanShowScreen());
+        }
+    }
 }
 
 TEST_F(WinRewards, AVideoThatCannotBePlayedSaysSoAndLeavesAWayOn) {

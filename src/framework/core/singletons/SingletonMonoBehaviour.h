@@ -34,7 +34,12 @@ public:
     }
 
 protected:
-    using Factory = Ref<T> (*)();
+    /// What a factory answers: the instance, and whether the factory made its object (rather than found it).
+    struct Made {
+        Ref<T> Instance;
+        bool IsNew = true;
+    };
+    using Factory = Made (*)();
 
     /// Asks the factory once, and keeps even a null answer.
     static Ref<T> InstanceFrom(Factory factory) {
@@ -49,7 +54,7 @@ protected:
         return original ? Instantiate(original) : nullptr;
     }
 
-    static Ref<T> CreateOnNewObject() { return CreateObject(TypeName<T>())->template AddComponent<T>(); }
+    static Made CreateOnNewObject() { return {CreateObject(TypeName<T>())->template AddComponent<T>()}; }
 
 private:
     struct Slot {
@@ -62,26 +67,43 @@ private:
     static void Resolve(Slot& slot, Factory factory) {
         if (slot.IsResolving)
             throw std::logic_error(TypeName<T>() + " is asked for while its object is being made");
+        const Slot before = slot;
         slot.IsResolving = true;
-        Ref<T> made;
+        Made made;
         try {
             made = factory();
         } catch (...) {
             // The next use tries again, and the first error is not hidden behind a second one.
-            slot.IsResolving = false;
+            slot = before;
             throw;
         }
-        FinishCreate(made);
+        try {
+            FinishCreate(made.Instance);
+        } catch (...) {
+            // A copy that could not be set up must not live on beside the one that the next read makes.
+            if (made.IsNew)
+                DestroyImmediate(made.Instance->Object());
+            throw;
+        }
     }
 
-    /// The instance may be read from its own Initialize, but HasInstance waits for Initialize to return.
+    /// The instance may be read from its own Initialize, but HasInstance waits for Initialize to return. When
+    /// Initialize throws, the holder is put back as it was, so that no later read is handed a manager that was never
+    /// set up, and the next one tries again.
     static void FinishCreate(Ref<T> instance) {
         Slot& slot = EngineState<Slot>();
+        Slot before = slot;
+        before.IsResolving = false;
         slot = {.Object = instance, .IsResolved = true};
         if (instance) {
             SingletonMonoBehaviourBase& created = *instance;
             KeepAcrossScenes(created.Object());
-            created.Initialize();
+            try {
+                created.Initialize();
+            } catch (...) {
+                slot = before;
+                throw;
+            }
         }
         slot.IsInitialized = true;
     }
@@ -96,12 +118,12 @@ public:
 private:
     using Base = SingletonMonoBehaviourBase<T>;
 
-    static Ref<T> Create() {
+    static typename Base::Made Create() {
         const Ref<SceneObject> object = FindObject(TypeName<T>());
         if (const Ref<T> found = object ? object->GetComponent<T>() : nullptr)
-            return found;
+            return {found, /*IsNew=*/false};
         if (const Ref<T> copy = Base::CreateFromTemplate())
-            return copy;
+            return {copy};
         return Base::CreateOnNewObject();
     }
 };
@@ -115,11 +137,11 @@ public:
 private:
     using Base = SingletonMonoBehaviourBase<T>;
 
-    static Ref<T> Create() {
+    static typename Base::Made Create() {
         const Ref<T> copy = Base::CreateFromTemplate();
         if (!copy)
             Log::Error("No file in \"Resources/Prefabs/\" for singleton named {}", TypeName<T>());
-        return copy;
+        return {copy};
     }
 };
 

@@ -21,8 +21,10 @@ public:
     void SetAmount(float newValue) { _additionalAmount = newValue - _amountToAdd; }
     float AdditionalAmount() const override { return _additionalAmount; }
     void SetAdditionalAmount(float amount) override { _additionalAmount = amount; }
-    float AmountToAdd() const override {
-        return static_cast<float>(RoundHalfToEven(this->RewardMultiplier() * _amountToAdd + _additionalAmount));
+    float AmountToAdd() const override { return AmountToAddTimes(this->RewardMultiplier()); }
+    /// What the reward would pay with that multiplier in place of its own.
+    float AmountToAddTimes(float multiplier) const {
+        return static_cast<float>(RoundHalfToEven(multiplier * _amountToAdd + _additionalAmount));
     }
 
     ICurrencyHandler& GetCurrencyHandler() const override { return this->Handler(); }

@@ -68,7 +68,14 @@ Ref<ScreenBase> ScreensManager::InitializeScreen(Ref<ScreenBase> original) {
     const Ref<ScreenBase> screen = Instantiate(original, _screensTransform);
     screen->Object().SetName(MonoBehaviourUtils::OriginalName(screen->Object()));
     _existedScreens.push_back(screen);
-    screen->Create();
+    try {
+        screen->Create();
+    } catch (...) {
+        // A screen that could not be made is never handed out half made: the next request makes it again.
+        std::erase(_existedScreens, screen);
+        DestroyImmediate(screen->Object());
+        throw;
+    }
     screen->HideScreen(ScreenBaseHideInfo{.IsCreationHide = true, .ShouldHideWithAnimation = false});
     return screen;
 }
