@@ -42,22 +42,6 @@ struct Brittle : SingletonMonoBehaviourAutoCreate<Brittle> {
     }
 };
 
-/// Its set-up fails until it is allowed to succeed.
-template <class Kind>
-struct Moody : Kind {
-    static inline bool CanStart = false;
-    int InitializeCount = 0;
-
-    void Initialize() override {
-        ++InitializeCount;
-        if (!CanStart)
-            throw std::runtime_error("not ready");
-    }
-};
-
-struct MoodyMade : Moody<SingletonMonoBehaviourAutoCreate<MoodyMade>> {};
-struct MoodyPlaced : Moody<SingletonMonoBehaviour<MoodyPlaced>> {};
-
 struct Tuning : ScriptableSingleton<Tuning> {
     int Speed = 1;
 
@@ -67,7 +51,7 @@ struct Tuning : ScriptableSingleton<Tuning> {
 class Singletons : public FrameworkTest {
     void RegisterTypes(TypeRegistry& types) override {
         FrameworkTest::RegisterTypes(types);
-        types.Add<Keeper, LocalKeeper, Packaged, SelfAware, Brittle, MoodyMade, MoodyPlaced, Tuning>();
+        types.Add<Keeper, LocalKeeper, Packaged, SelfAware, Brittle, Tuning>();
     }
 };
 
@@ -133,28 +117,6 @@ TEST_F(Singletons, AFactoryThatThrowsLeavesItToBeTriedAgain) {
     Brittle::CanBeMade = true;
     EXPECT_TRUE(Brittle::Instance());
     EXPECT_TRUE(Brittle::HasInstance());
-}
-
-TEST_F(Singletons, AnInitializeThatThrowsLeavesTheHolderAsItWas) {
-    Boot();
-    const Ref<MoodyPlaced> placed = CreateObject("MoodyPlaced")->AddComponent<MoodyPlaced>();
-    MoodyMade::CanStart = MoodyPlaced::CanStart = false;
-    for (int read = 0; read < 2; ++read) {
-        EXPECT_THROW(MoodyMade::Instance(), std::runtime_error);
-        EXPECT_THROW(MoodyPlaced::Instance(), std::runtime_error);
-    }
-    EXPECT_FALSE(MoodyMade::HasInstance());
-    EXPECT_FALSE(MoodyPlaced::HasInstance());
-    EXPECT_EQ(placed->InitializeCount, 2);
-
-    MoodyMade::CanStart = MoodyPlaced::CanStart = true;
-    EXPECT_EQ(MoodyPlaced::Instance(), placed);
-    EXPECT_EQ(MoodyMade::Instance()->InitializeCount, 1);
-    EXPECT_TRUE(MoodyMade::HasInstance());
-    EXPECT_TRUE(MoodyPlaced::HasInstance());
-    // The copies that failed are gone, and the placed one was kept to be tried again.
-    EXPECT_EQ(FindComponents<MoodyMade>().size(), 1u);
-    EXPECT_TRUE(placed);
 }
 
 TEST_F(Singletons, MissingDataIsReportedOnce) {

@@ -34,12 +34,7 @@ public:
     }
 
 protected:
-    /// What a factory answers: the instance, and whether the factory made its object (rather than found it).
-    struct Made {
-        Ref<T> Instance;
-        bool IsNew = true;
-    };
-    using Factory = Made (*)();
+    using Factory = Ref<T> (*)();
 
     /// Asks the factory once, and keeps even a null answer.
     static Ref<T> InstanceFrom(Factory factory) {
@@ -54,7 +49,7 @@ protected:
         return original ? Instantiate(original) : nullptr;
     }
 
-    static Made CreateOnNewObject() { return {CreateObject(TypeName<T>())->template AddComponent<T>()}; }
+    static Ref<T> CreateOnNewObject() { return CreateObject(TypeName<T>())->template AddComponent<T>(); }
 
 private:
     struct Slot {
@@ -67,43 +62,26 @@ private:
     static void Resolve(Slot& slot, Factory factory) {
         if (slot.IsResolving)
             throw std::logic_error(TypeName<T>() + " is asked for while its object is being made");
-        const Slot before = slot;
         slot.IsResolving = true;
-        Made made;
+        Ref<T> made;
         try {
             made = factory();
         } catch (...) {
             // The next use tries again, and the first error is not hidden behind a second one.
-            slot = before;
+            slot.IsResolving = false;
             throw;
         }
-        try {
-            FinishCreate(made.Instance);
-        } catch (...) {
-            // A copy that could not be set up must not live on beside the one that the next read makes.
-            if (made.IsNew)
-                DestroyImmediate(made.Instance->Object());
-            throw;
-        }
+        FinishCreate(made);
     }
 
-    /// The instance may be read from its own Initialize, but HasInstance waits for Initialize to return. When
-    /// Initialize throws, the holder is put back as it was, so that no later read is handed a manager that was never
-    /// set up, and the next one tries again.
+    /// The instance may be read from its own Initialize, but HasInstance waits for Initialize to return.
     static void FinishCreate(Ref<T> instance) {
         Slot& slot = EngineState<Slot>();
-        Slot before = slot;
-        before.IsResolving = false;
         slot = {.Object = instance, .IsResolved = true};
         if (instance) {
             SingletonMonoBehaviourBase& created = *instance;
             KeepAcrossScenes(created.Object());
-            try {
-                created.Initialize();
-            } catch (...) {
-                slot = before;
-                throw;
-            }
+            created.Initialize();
         }
         slot.IsInitialized = true;
     }
@@ -118,12 +96,12 @@ public:
 private:
     using Base = SingletonMonoBehaviourBase<T>;
 
-    static typename Base::Made Create() {
+    static Ref<T> Create() {
         const Ref<SceneObject> object = FindObject(TypeName<T>());
         if (const Ref<T> found = object ? object->GetComponent<T>() : nullptr)
-            return {found, /*IsNew=*/false};
+            return found;
         if (const Ref<T> copy = Base::CreateFromTemplate())
-            return {copy};
+            return copy;
         return Base::CreateOnNewObject();
     }
 };
@@ -137,11 +115,11 @@ public:
 private:
     using Base = SingletonMonoBehaviourBase<T>;
 
-    static typename Base::Made Create() {
+    static Ref<T> Create() {
         const Ref<T> copy = Base::CreateFromTemplate();
         if (!copy)
             Log::Error("No file in \"Resources/Prefabs/\" for singleton named {}", TypeName<T>());
-        return {copy};
+        return copy;
     }
 };
 
