@@ -27,8 +27,9 @@ void Pay(Ref<RewardSO> reward) {
     reward->Collect();
     if (skin && ChestRoomManager::Instance().GetChestRoomSettings().ShouldUseNewSkin)
         skin->Use();
-    // The opening that this prize used is saved already; the prize must not wait seconds longer for its own save.
+    // The prize and the opening that it used are saved in one pass, at once.
     MainDataSaver::Instance().SaveChanged();
+    ChestRoomManager::Instance().OnPrizePaid();
 }
 
 std::string AmountText(Ref<RewardSO> reward) {

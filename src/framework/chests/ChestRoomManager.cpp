@@ -54,6 +54,7 @@ void ChestRoomManager::OpenChestRoom() {
     if (settings.ShouldControlBanner)
         AdvertisementManager::Instance().HideBanner();
     const SavedVisit cutShort = LoadVisit();
+    _prizesInFlight = 0;
     _currentChestData = {settings.StartOpenSlotsCount, settings.OpenSlotsCountPerAttempt, settings.UnlockAttempts,
                          DrawRewards()};
     if (cutShort.IsOpen) {
@@ -75,7 +76,7 @@ void ChestRoomManager::TryOpenSlot() {
         return;
     const Ref<RewardSO> reward = AddRewardToPlayer();
     --_currentChestData.CanOpenSlotsCount;
-    SaveVisit();
+    ++_prizesInFlight;
     OnOpenSlotEvent.Raise(reward);
 
     if (_currentChestData.CanOpenSlotsCount > 0)
@@ -92,11 +93,19 @@ void ChestRoomManager::TryAddSlots() {
 
 void ChestRoomManager::LeaveChestRoom() {
     _currentChestData = {};
+    _prizesInFlight = 0;
+    SaveVisit();
+}
+
+void ChestRoomManager::OnPrizePaid() {
+    if (_prizesInFlight == 0)
+        return;
+    --_prizesInFlight;
     SaveVisit();
 }
 
 void ChestRoomManager::SaveVisit() {
-    const int openings = _currentChestData.CanOpenSlotsCount;
+    const int openings = _currentChestData.CanOpenSlotsCount + _prizesInFlight;
     const int videos = _currentChestData.AttemptsLeft;
     Stash::Save(VisitSaveKey, SavedVisit{.IsOpen = openings > 0 || videos > 0, .Openings = openings, .Videos = videos});
 }

@@ -32,6 +32,8 @@ public:
     void FinishChestRoom();
     /// The player leaves the room, and what is left of the visit with it.
     void LeaveChestRoom();
+    /// A slot's prize has landed. Until then its opening counts as unused, so that a close in between gives it back.
+    void OnPrizePaid();
     /// Draws the current attempt's next reward without counting an opening. An empty draw gives a base reward.
     Ref<RewardSO> AddRewardToPlayer();
 
@@ -52,6 +54,7 @@ private:
     Ref<ChestRoomSettings> _chestRoomSettings;
     Ref<RewardSO> _bestReward;
     ChestRoomChestData _currentChestData;
+    int _prizesInFlight = 0;
 };
 
 }  // namespace throng

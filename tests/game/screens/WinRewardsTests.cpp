@@ -278,12 +278,15 @@ TEST_F(WinRewards, AGameClosedInTheChestRoomOffersWhatWasLeftOfItAtTheNextWin) {
     BootTrack();
     const auto room = []() -> const ChestRoomManager& { return ChestRoomManager::Instance(); };
     for (const bool isKill : {true, false}) {
-        for (const int opened : {0, 1, 3}) {
+        for (const int opened : {0, 1, 2}) {
             SCOPED_TRACE(fmt::format("{} opened, {}", opened, isKill ? "killed" : "closed"));
             const float before = Coins();
             EnterRoom(3);
             OpenChests(1, opened);
-            RunSeconds(6);
+            RunSeconds(2);
+            // The last opening's prize is still on its way: the close gives it back.
+            OpenChests(opened + 1, opened + 1);
+            RunFrames(2);
             isKill ? Restart() : QuitAndRestart();
             OpenMenu();
             EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 0);
