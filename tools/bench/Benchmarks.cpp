@@ -110,7 +110,7 @@ int WorstDifference(const Bitmap& picture, const Bitmap& reference) {
 }  // namespace
 
 void Benchmarks::MeasureLoading() {
-    Session session({});
+    Session session({.WatchesLosses = false});
     const StartTimes start = TimeStart(session);
     Record("boot_ms", start.ThreadWork,
            fmt::format("to the menu's first picture, with the driver's start; between two pictures {}",
@@ -141,7 +141,7 @@ void Benchmarks::MeasureLoading() {
 }
 
 void Benchmarks::MeasureFirstStart(const std::filesystem::path& file) {
-    Session session({});
+    Session session({.WatchesLosses = false});
     WriteStartTimes(TimeStart(session), file);
 }
 
@@ -288,7 +288,7 @@ void Benchmarks::RecordAgainstPlain(std::string name, const std::vector<Cost>& w
 }
 
 void Benchmarks::MeasureMemory() {
-    Session session({});
+    Session session({.WatchesLosses = false});
     Playthrough playthrough(session, {.Attempts = _effort.Levels});
     std::vector<double> megabytes;
     playthrough.OnAttemptEnded = [&](const Attempt&) { megabytes.push_back(ResidentMegabytes()); };

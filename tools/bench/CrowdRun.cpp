@@ -47,7 +47,7 @@ void WaitForMenu(Session& session, const std::function<void()>& afterFrame) {
 }
 
 CrowdRun::CrowdRun(int memberCount, Steering steering, std::string_view campaignLevel)
-    : _session({}), _steering(steering) {
+    : _session({.WatchesLosses = false}), _steering(steering) {
     WaitForMenu(_session);
     if (campaignLevel.empty())
         OpenLevel(*Assets().Load<CommonLocationsSettings>("Benchmark/Levels"),

@@ -275,7 +275,7 @@ void Benchmarks::MeasureColours() {
     std::vector<Paint> paints;
     std::vector<std::string> firstLevels;
     {
-        Session session({});
+        Session session({.WatchesLosses = false});
         WaitForMenu(session);
         session.Tap("ColorShop");
         session.Wait(ShopSettleSeconds);
@@ -314,7 +314,7 @@ void Benchmarks::MeasureColours() {
     Least onRoad;
     Least atRail;
     for (const std::string& levelName : firstLevels) {
-        Session session({});
+        Session session({.WatchesLosses = false});
         RunCrowdOn(session, levelName);
         const std::string& locationName =
             LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName(levelName).Location->LocationName;

@@ -89,7 +89,7 @@ double Seconds(const Take& take) {
 /// Through the mixer, in step with the game's own clock, from the level's menu over the run, the finish and the
 /// result up to the next menu.
 Take RecordLevel(Channels channels) {
-    Session session({});
+    Session session({.WatchesLosses = false});
     Playthrough playthrough(session, {.FirstLevel = std::string(LevelName)});
     while (!playthrough.IsOver()) {
         playthrough.Step();
@@ -147,7 +147,7 @@ std::set<std::string> InterfaceSounds() {
 }  // namespace
 
 void Benchmarks::MeasureInterfaceSounds() {
-    Session session({});
+    Session session({.WatchesLosses = false});
     WaitForMenu(session);
     MusicAudioSystem::Instance()->SwitchAudioAvailability();
     session.Step();

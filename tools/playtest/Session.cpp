@@ -61,6 +61,8 @@ void Session::Step(int frames) {
         if (_engine->HasQuit())
             throw std::runtime_error("the game has quit");
         _engine->RunFrame(FrameSeconds);
+        if (_options.WatchesLosses)
+            _losses.Look();
     }
 }
 

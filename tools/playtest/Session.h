@@ -3,6 +3,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/base/Files.h"
 #include "engine/device/SimulatedDevice.h"
+#include "playtest/LossWatch.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,9 @@ struct SessionOptions {
     std::vector<std::filesystem::path> ExtraAssets;
     std::uint64_t Seed = 1;
     std::filesystem::path ShotFolder;  ///< With none, nothing is drawn.
+    /// Fails a frame once the crowd has lost members that no red number told (LossWatch). Only a tool that times its
+    /// frames, or takes members away by hand, goes without.
+    bool WatchesLosses = true;
 };
 
 /// The real game on a simulated device and clock, played by touches as fast as the processor allows. Positions are in
@@ -52,6 +56,7 @@ public:
 
     std::uint64_t Seed() const { return _options.Seed; }
     SimulatedDevice& GetDevice() { return *_device; }
+    const LossWatch& Losses() const { return _losses; }
 
 private:
     void MapExtraAssets();
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<Photographer> _photographer;
     std::shared_ptr<SimulatedDevice> _device;
     std::unique_ptr<Engine> _engine;
+    LossWatch _losses;
 };
 
 }  // namespace throng

@@ -4,6 +4,7 @@
 #include "framework/levels/locations/CommonLocationsSettings.h"
 #include "framework/startup/GameManager.h"
 #include "game/level/LevelCheck.h"
+#include "playtest/EveryPiece.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/player/Playthrough.h"
@@ -27,6 +28,7 @@ struct Options {
     bool HasPlayer = false;
     bool ExpectsWins = false;
     bool ChecksAssets = false;
+    bool RunsIntoEveryPiece = false;
     bool IsVerbose = false;
 
     void AddTo(CLI::App& parser) {
@@ -38,6 +40,9 @@ struct Options {
         parser.add_option("--shots", Session.ShotFolder, "The folder for screenshots")->type_name("DIR");
         parser.add_option("--script", ScriptFile, "The steps to play; see docs/playtest.md")->type_name("FILE");
         parser.add_flag("--check-assets", ChecksAssets, "Load every data file and print every error");
+        parser.add_flag("--every-piece", RunsIntoEveryPiece,
+                        "Run 20 members into each piece of the track, alone on a road, and fail if a trap of "
+                        "Samples/Traps takes nobody or a loss is not told by its red number");
         parser.add_flag("--verbose", IsVerbose, "Print the whole log, not only warnings and errors");
         parser
             .add_option("--list-levels", LevelListFile,
@@ -179,6 +184,8 @@ int Run(int argc, char** argv) {
             PlayScript(options.Session, *script);
         else if (options.HasPlayer)
             PlayLevels(options, errorCount);
+        else if (options.RunsIntoEveryPiece)
+            RunIntoEveryPiece(options.Session);
         else if (!options.ChecksAssets && options.LevelListFile.empty())
             ShowScene(options.Session);
     } catch (const CLI::ParseError& error) {

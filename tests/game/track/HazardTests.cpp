@@ -27,11 +27,11 @@ Death DeathOf(const RunningCharacter& member) {
     return health->LastDamageInfo().ForceMultiplier > 0 ? Death::Thrown : Death::Limp;
 }
 
+/// Each is met in its level of Samples/Traps, which throng-playtest --every-piece also runs, to see its losses told.
 struct Hazard {
     std::string Piece;
     Death Kind;
     bool HarmsBoosted = false;
-    std::string Keys{};  ///< Overrides that keep a moving piece in the crowd's way.
 };
 
 void PrintTo(const Hazard& hazard, std::ostream* out) {
@@ -42,7 +42,7 @@ class Hazards : public TrackTest, public testing::WithParamInterface<Hazard> {
 protected:
     /// Runs a crowd straight through the piece, and gives the deaths.
     std::vector<Death> RunThrough(bool isBoosted) {
-        BootPiece(GetParam().Piece, GetParam().Keys);
+        BootLevel("Samples/Traps/" + GetParam().Piece);
         CrowdBase::Members living = SetOff(20);
         if (isBoosted)
             Level().ActivateBoost(10);
@@ -72,85 +72,15 @@ TEST_P(Hazards, SpareABoostedCrowdOrNot) {
 }
 
 const std::vector<Hazard> AllHazards{
-    {"Spikes", Death::Splat},
-    {"Door", Death::Splat},
-    {"BrickWall", Death::Limp},
-    {"BrickRow", Death::Splat},
-    {"MovingWall", Death::Splat, false, "components: {MovingWall: {offset: 0.5}}"},
-    {"Saw", Death::Cut},
-    {"MovingSaw", Death::Cut, false, "set: {From: {position: [-1, 0, 0]}, To: {position: [1, 0, 0]}}"},
-    {"Blades", Death::Cut},
-    {"AxePendulum", Death::Cut, false, "set: {Arm/Pendulum: {angle: 15}}"},
-    {"BallPendulum", Death::Thrown, false, "components: {PendulumWithDelayed: {angle: 15}}"},
-    {"PunchingGlove", Death::Thrown, false, "components: {BoxingGlove: {punchDuration: 5, delayBetweenPunches: 0.5}}"},
-    {"Gun", Death::Thrown},
-    {"SideGun", Death::Thrown},
-    {"Bomb", Death::Thrown, true, "components: {BombTrigger: {delayExplosion: 0.2}}"},
-    {"Pit", Death::Splat, true},
+    {"Spikes", Death::Splat},         {"Door", Death::Splat},           {"BrickWall", Death::Limp},
+    {"BrickRow", Death::Splat},       {"MovingWall", Death::Splat},     {"Saw", Death::Cut},
+    {"MovingSaw", Death::Cut},        {"Blades", Death::Cut},           {"AxePendulum", Death::Cut},
+    {"BallPendulum", Death::Thrown},  {"PunchingGlove", Death::Thrown}, {"Gun", Death::Thrown},
+    {"SideGun", Death::Thrown},       {"Bomb", Death::Thrown, true},    {"Pit", Death::Splat, true},
     {"Enemies5", Death::Splat, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Track, Hazards, testing::ValuesIn(AllHazards), testing::PrintToStringParamName());
-
-/// The numbers that rise over the player's crowd, each once, as it reads when it appears, and only if it can be seen.
-class RisingNumbers {
-public:
-    void Look() {
-        std::set<CrowdRecruitCountElement*> now;
-        for (const Ref<CrowdRecruitCountElement>& element : LevelMultiplicatorCrowdController::Current()
-                                                                ->Object()
-                                                                .Find("Counter")
-                                                                ->GetComponentsInChildren<CrowdRecruitCountElement>()) {
-            if (now.insert(element.Get()).second && !_showing.contains(element.Get()) && element->Object().IsActive())
-                Shown.push_back(element->Object().GetComponentInChildren<TextUniversal>()->GetText());
-        }
-        _showing = std::move(now);
-    }
-    /// What the red numbers add up to.
-    int Losses() const {
-        int sum = 0;
-        for (const std::string& text : Shown) {
-            if (const auto minus = text.find(">-"); minus != std::string::npos)
-                sum += std::stoi(text.substr(minus + 2));
-        }
-        return sum;
-    }
-
-    std::vector<std::string> Shown;
-
-private:
-    std::set<CrowdRecruitCountElement*> _showing;
-};
-
-/// A player who sees the counter fall sees why soon after, however the members went: in a trickle, all at once, or
-/// the whole crowd at the end of the level.
-TEST_P(Hazards, ShowEveryLossAsItsNumberSoon) {
-    constexpr int Members = 20;
-    constexpr float Soon = 1.1f;
-    BootPiece(GetParam().Piece, GetParam().Keys);
-    SetOff(Members);
-    RisingNumbers numbers;
-    // Of each frame: the members lost by then, and what the numbers had told by then.
-    std::vector<std::pair<int, int>> frames;
-    const auto look = [&] {
-        numbers.Look();
-        frames.emplace_back(Members - Crowd().MemberCount(), numbers.Losses());
-    };
-    ASSERT_TRUE(RunUntil([&] {
-        look();
-        return Crowd().MemberCount() == 0 || CrowdCenter().z >= PieceZ + 14;
-    }));
-    (void)RunUntil([&] { return look(), false; }, 1);
-    const int lost = frames.back().first;
-    ASSERT_GT(lost, 0);
-    EXPECT_EQ(frames.back().second, lost) << testing::PrintToString(numbers.Shown);
-    const auto soon = static_cast<std::size_t>(Soon / FrameSeconds);
-    for (std::size_t frame = 0; frame + soon < frames.size(); ++frame) {
-        ASSERT_GE(frames[frame + soon].second, frames[frame].first)
-            << "lost by " << frame * FrameSeconds << " s, but shown " << Soon
-            << " s later: " << testing::PrintToString(numbers.Shown);
-    }
-}
 
 using Losses = TrackTest;
 
@@ -262,6 +192,11 @@ const std::set<std::string, std::less<>> Harmless{
     "Enemies35", "Enemies50",  "EnemyLine24", "EnemyLine48", "WideJumpPit"};
 
 TEST(Track, EveryPieceIsTriedAsAHazardOrAPassageOrKnownHarmless) {
+    for (const auto& file : std::filesystem::directory_iterator(ShippedAssetsFolder() / "Samples/Traps")) {
+        const std::string name = file.path().stem().string();
+        EXPECT_TRUE(name == "Base" || std::ranges::find(AllHazards, name, &Hazard::Piece) != AllHazards.end())
+            << "Samples/Traps/" << name << " is the level of a trap that is not among the hazards";
+    }
     for (const auto& file : std::filesystem::directory_iterator(ShippedAssetsFolder() / "Track")) {
         if (file.path().extension() != ".prefab")
             continue;
@@ -269,7 +204,9 @@ TEST(Track, EveryPieceIsTriedAsAHazardOrAPassageOrKnownHarmless) {
         const bool isTried = std::ranges::find(AllHazards, name, &Hazard::Piece) != AllHazards.end() ||
                              std::ranges::find(AllPassages, name, &Passage::Piece) != AllPassages.end() ||
                              Harmless.contains(name);
-        EXPECT_TRUE(isTried) << name << " is a new piece: try it among the hazards or the passages";
+        EXPECT_TRUE(isTried) << name
+                             << " is a new piece: try it among the passages, or among the hazards with a level in "
+                                "Samples/Traps that sets it in a straight crowd's way";
     }
 }
 
