@@ -43,8 +43,12 @@ void ChestRoomManager::Initialize() {
 /// Without its settings there is no room to show.
 bool ChestRoomManager::CanShowScreen() const {
     return _chestRoomSettings &&
-           (LoadVisit().IsOpen || KeysCurrencyHandler::Instance().IsEnoughCurrency(
-                                      static_cast<float>(_chestRoomSettings->CurrencyForOpenRoom)));
+           (IsVisitCutShort() || KeysCurrencyHandler::Instance().IsEnoughCurrency(
+                                     static_cast<float>(_chestRoomSettings->CurrencyForOpenRoom)));
+}
+
+bool ChestRoomManager::IsVisitCutShort() {
+    return LoadVisit().IsOpen;
 }
 
 void ChestRoomManager::OpenChestRoom() {

@@ -8,8 +8,8 @@
 namespace throng {
 
 /// The rules of the chest room: keys buy a few openings, and each video a few more. A visit's openings and videos are
-/// saved until the player leaves the room, so that a game closed in it offers the same visit again, with what was left
-/// of it, instead of keeping the keys that paid for it.
+/// saved until the player leaves the room, so that a game closed in it opens the room again at its next start, with
+/// what was left of the visit, instead of keeping the keys that paid for it.
 class ChestRoomManager : public Singleton<ChestRoomManager> {
 public:
     static constexpr const char* AddSlotsPlacement = "chest_room_add_slots";
@@ -24,6 +24,8 @@ public:
 
     /// Enough keys, or a visit that a close cut short.
     bool CanShowScreen() const;
+    /// The game was closed in the room, and the visit has openings or videos left.
+    static bool IsVisitCutShort();
     /// Spends the keys and draws every reward of the visit; or takes up the visit that a close cut short, for nothing.
     void OpenChestRoom();
     void TryOpenSlot();

@@ -63,11 +63,21 @@ Task<> LocalGameInitializeEntity::Load() {
     if (CurrentDevice().IsDebug())
         Marketing::MarketingManager::Instance()->DummyCall();
     GameManager::Instance()->OnLoadedEvent += Bind(this, &LocalGameInitializeEntity::PlayMusic);
+    GameManager::Instance()->OnLoadedEvent += Bind(this, &LocalGameInitializeEntity::ReopenChestRoom);
     co_await GameInitializeEntityBase::Load();
 }
 
 void LocalGameInitializeEntity::PlayMusic() {
     MusicAudioSystem::Instance()->Play(_mainAudioName);
+}
+
+/// Over the first menu, as the room was left open: what its keys paid for is there, and the player leaves it to the
+/// menu. Its prizes come from the same openings, never from new ones.
+void LocalGameInitializeEntity::ReopenChestRoom() {
+    if (!ChestRoomManager::IsVisitCutShort())
+        return;
+    const Ref<ChestRoomScreen> room = ScreensManager::Instance()->ShowPopup<ChestRoomScreen>();
+    room->OnComplete += Bind(room, [] { ScreensManager::Instance()->HidePopup<ChestRoomScreen>(); });
 }
 
 }  // namespace throng

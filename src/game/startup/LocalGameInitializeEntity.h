@@ -6,7 +6,8 @@ namespace throng {
 
 class AudioSystemUnit;
 
-/// The game's own start-up step: prepares services, pools and screens, and builds the first level.
+/// The game's own start-up step: prepares services, pools and screens, and builds the first level; a chest room that
+/// a close cut short opens again over its menu.
 class LocalGameInitializeEntity : public GameLoading::GameInitializeEntityBase {
 public:
     void Describe(Fields& fields) override;
@@ -16,6 +17,7 @@ protected:
 
 private:
     void PlayMusic();
+    void ReopenChestRoom();
 
     Ref<AudioSystemUnit> _mainAudioName;
 };

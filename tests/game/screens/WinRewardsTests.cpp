@@ -273,10 +273,15 @@ TEST_F(WinRewards, ThreeKeysAndAVideoOpenSixChestsAndWinTheBestPrize) {
     EXPECT_EQ(Level().LevelNumber(), 2);
 }
 
-TEST_F(WinRewards, AGameClosedInTheChestRoomOffersWhatWasLeftOfItAtTheNextWin) {
+TEST_F(WinRewards, AGameClosedInTheChestRoomOpensItAgainAtTheNextStartWithWhatWasLeft) {
     AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
     BootTrack();
-    const auto room = []() -> const ChestRoomManager& { return ChestRoomManager::Instance(); };
+    const auto openings = [] { return ChestRoomManager::Instance().CurrentChestData().CanOpenSlotsCount; };
+    const auto startAgain = [this](bool isKill) {
+        isKill ? Restart() : QuitAndRestart();
+        ASSERT_TRUE(Scenes().Load("Scenes/Main"));
+        Await("Chest1");
+    };
     for (const bool isKill : {true, false}) {
         for (const int opened : {0, 1, 2}) {
             SCOPED_TRACE(fmt::format("{} opened, {}", opened, isKill ? "killed" : "closed"));
@@ -287,27 +292,27 @@ TEST_F(WinRewards, AGameClosedInTheChestRoomOffersWhatWasLeftOfItAtTheNextWin) {
             // The last opening's prize is still on its way: the close gives it back.
             OpenChests(opened + 1, opened + 1);
             RunFrames(2);
-            isKill ? Restart() : QuitAndRestart();
-            OpenMenu();
+            startAgain(isKill);
+            EXPECT_EQ(openings(), 3 - opened);
             EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 0);
             EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
 
-            // Twice: a close on the win screen leaves the visit as it was.
-            Win();
-            QuitAndRestart();
-            OpenMenu();
-            Win();
-            TapWhenShown("Next");
-            Await("ChestRoomScreen/Best");
-            EXPECT_EQ(room().CurrentChestData().CanOpenSlotsCount, 3 - opened);
+            // Closed again in the room that came back, it comes back once more, as it was.
+            startAgain(isKill);
+            EXPECT_EQ(openings(), 3 - opened);
             OpenChests(opened + 1, 3);
             TapWhenShown("ChestRoomScreen/NoThanks");
             AwaitMenu();
             RunSeconds(3);
-            EXPECT_EQ(Coins(), before + 3 * WinPay() + 25 * 3);
+            EXPECT_EQ(Coins(), before + WinPay() + 25 * 3);
             QuitAndRestart();
             OpenMenu();
-            EXPECT_FALSE(room().CanShowScreen());
+            RunSeconds(1);
+            EXPECT_FALSE(IsOnScreen("Chest1"));
+            EXPECT_FALSE(ChestRoomManager::Instance().CanShowScreen());
+            // The menu under the room was left as it was, and the next win pays as any other.
+            WinAndMoveOn();
+            EXPECT_EQ(Coins(), before + 2 * WinPay() + 25 * 3);
         }
     }
 }

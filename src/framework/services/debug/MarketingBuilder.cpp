@@ -41,6 +41,8 @@ void MarketingBuilder::Start() {
     menu.AddElement<ToggleElement>("Ui visibility", Bind(screens, &ScreensManager::SetIsUiActive), true);
     menu.AddElement<FloatFieldElement>(
         "Add money", Bind(this, [](float coins) { MainMoneyHandler::Instance().AddResource(coins); }));
+    menu.AddElement<FloatFieldElement>(
+        "Add keys", Bind(this, [](float keys) { KeysCurrencyHandler::Instance().AddResource(keys); }));
     menu.AddElement<IntFieldElement>("Max fps", Bind(this, [](int rate) { LimitFrameRate(rate); }));
     menu.AddElement<ToggleElement>("FPS counter", Bind(screens, &ScreensManager::SetIsFpsCounterAvailable), false);
     menu.AddElement<ToggleElement>("Ads disabling (FALSE = ENABLED)",
