@@ -297,9 +297,12 @@ TEST_F(WinRewards, AGameClosedInTheChestRoomOpensItAgainAtTheNextStartWithWhatWa
             EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 0);
             EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
 
-            // Closed again in the room that came back, it comes back once more, as it was.
+            // Closed again in the room that came back, as a chest opens, it comes back once more, as it was.
+            OpenChests(opened + 1, opened + 1);
+            RunFrames(2);
             startAgain(isKill);
             EXPECT_EQ(openings(), 3 - opened);
+            EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
             OpenChests(opened + 1, 3);
             TapWhenShown("ChestRoomScreen/NoThanks");
             AwaitMenu();
