@@ -56,6 +56,7 @@ private:
         GlBuffer Vertices;
     };
 
+    void SettleMeshLayout();
     void SetView(const ViewUniforms& uniforms);
     void Upload(const SceneBatcher& scene);
     void UploadBones(std::span<const PoseRows> bones);

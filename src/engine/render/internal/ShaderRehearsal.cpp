@@ -58,8 +58,7 @@ ShaderRehearsal::ShaderRehearsal(std::vector<std::unique_ptr<SideContext>> sideC
             _doneAt[i] = 1;
         return;
     }
-    // A driver's key for a shader may depend on what the draws before it left behind, so each thread takes a run of
-    // cases in the frames' order: handed out in turns, a few more were built anew in the frames.
+    // Each thread takes a run of cases in the frames' order, so that those that the frames need first are done first.
     _busyThreads = static_cast<int>(_sideContexts.size());
     for (std::size_t i = 0; i < _sideContexts.size(); ++i) {
         const std::size_t first = _plainCases.size() * i / _sideContexts.size();
@@ -123,13 +122,16 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std
     // What fails here is left to the frames, which build it themselves.
     try {
         if (context.MakeCurrent()) {
-            Painter painter;
             const Blanks blanks;
             RenderTarget target;
             target.Reshape(Vector2Int(8), 0);
             target.Bind();
             Painter::ResetState();
             for (; first < end && !stop.stop_requested(); ++first) {
+                // A driver may key a shader's later variants on what building its first one left of it, while one
+                // found in its cache leaves it as it was. The frames find their first ones there, so each case is
+                // gone through with shaders of its own, as a first variant, which keys it as the frames will.
+                Painter painter;
                 painter.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
                 _doneAt[first] = Now();
             }
