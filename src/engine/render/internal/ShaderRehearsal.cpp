@@ -102,13 +102,14 @@ std::vector<PlainRehearsal> ShaderRehearsal::PlainCases() const {
     const auto indexOf = [&](const Texture* picture) {
         return picture ? static_cast<int>(picture - _pictures.data()) : -1;
     };
-    // The splash and the loading screen draw flat shapes alone, so those come first.
+    // The splash and the loading screen draw flat shapes alone, so those come first, and words lead them: the frames
+    // build the splash's first shapes themselves, before any thread could be done, while the loading screen's words
+    // come a moment later. Words as the loading screen's, and in a list that scrolls.
     std::vector<PlainRehearsal> cases;
-    for (const OverlayCommand& next : _overlayCases)
-        cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
-    // Words, as the loading screen's, and in a list that scrolls.
     for (const MaskUse mask : {MaskUse::None, MaskUse::Inside})
         cases.push_back({.IsText = true, .Overlay = OverlayClip{.Mask = mask}});
+    for (const OverlayCommand& next : _overlayCases)
+        cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
     for (const WorldCase& next : _worldCases) {
         PlainRehearsal& plain =
             cases.emplace_back(next.State, next.Fog, indexOf(next.State.Style.Picture.Get()), next.IsText);
@@ -127,10 +128,15 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std
             target.Reshape(Vector2Int(8), 0);
             target.Bind();
             Painter::ResetState();
+            // A driver may key a shader's later variants on what building its first one left of the shader, while a
+            // variant found in its cache leaves the shader as it was. The frames find most first variants there, so
+            // each case is gone through with shaders of its own, as a first variant. The splash's first flat shapes,
+            // though, the frames build themselves before any thread is done; so the flat cases are also gone through
+            // in one painter for them all, where each comes after others of its shader.
+            Painter shared;
             for (; first < end && !stop.stop_requested(); ++first) {
-                // A driver may key a shader's later variants on what building its first one left of it, while one
-                // found in its cache leaves it as it was. The frames find their first ones there, so each case is
-                // gone through with shaders of its own, as a first variant, which keys it as the frames will.
+                if (_plainCases[first].Overlay)
+                    shared.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
                 Painter painter;
                 painter.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
                 _doneAt[first] = Now();
