@@ -83,6 +83,12 @@ void FeedInstancesFrom(int first) {
     feed(Attribute::Shade, GL_UNSIGNED_BYTE, offsetof(MeshInstance, Shade));
 }
 
+/// The sky is drawn behind the solid meshes, hiding nothing.
+void ApplySkyState() {
+    ApplyRasterState({.Style = {.IsDoubleSided = true}});
+    glDepthMask(GL_FALSE);
+}
+
 const DrawState OverlayShapes{.Style = {.Blend = Blending::Transparent, .IsDoubleSided = true, .IsAlwaysOnTop = true}};
 
 bool WritesMask(const OverlayClip& clip) {
@@ -208,6 +214,13 @@ void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std
                        const GlTexture& glyphs) {
     const GLuint picture = plain.Picture >= 0 ? pictures[plain.Picture] : 0;
     SetView({});
+    if (plain.IsSky) {
+        FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
+        ApplySkyState();
+        _shaders.Use(ShaderFeatures::Flat);
+        DrawFlat(_shapeStream, 0, 3);
+        return;
+    }
     if (plain.Overlay) {
         FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
         ApplyClip(*plain.Overlay);
@@ -280,8 +293,7 @@ void Painter::DrawSky(const Sky& sky, const CameraView& view) {
     AppendSky(sky, view, CurrentDevice().Screen().Aspect(), _sky);
     FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, _sky, GL_STREAM_DRAW);
     SetView({});
-    ApplyRasterState({.Style = {.IsDoubleSided = true}});
-    glDepthMask(GL_FALSE);
+    ApplySkyState();
     _shaders.Use(ShaderFeatures::Flat);
     DrawFlat(_shapeStream, 0, static_cast<int>(_sky.size()));
 }

@@ -92,7 +92,7 @@ void ShaderRehearsal::Continue(Painter& painter) {
 
 bool ShaderRehearsal::IsReady(std::size_t index) const {
     // A model's shader that the frames build while a thread builds another took several times as long.
-    if (!_plainCases[index].Overlay && _busyThreads > 0)
+    if (!_plainCases[index].IsFlat() && _busyThreads > 0)
         return false;
     const std::int64_t doneAt = _doneAt[index];
     return doneAt != 0 && SteadyClock::duration(Now() - doneAt) >= SettlingTime;
@@ -110,6 +110,8 @@ std::vector<PlainRehearsal> ShaderRehearsal::PlainCases() const {
         cases.push_back({.IsText = true, .Overlay = OverlayClip{.Mask = mask}});
     for (const OverlayCommand& next : _overlayCases)
         cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
+    // And the sky behind the world, which is drawn with flat shapes too.
+    cases.push_back({.IsSky = true});
     for (const WorldCase& next : _worldCases) {
         PlainRehearsal& plain =
             cases.emplace_back(next.State, next.Fog, indexOf(next.State.Style.Picture.Get()), next.IsText);
@@ -135,7 +137,7 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std
             // in one painter for them all, where each comes after others of its shader.
             Painter shared;
             for (; first < end && !stop.stop_requested(); ++first) {
-                if (_plainCases[first].Overlay)
+                if (_plainCases[first].IsFlat())
                     shared.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
                 Painter painter;
                 painter.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
