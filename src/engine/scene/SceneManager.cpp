@@ -8,9 +8,6 @@ namespace throng {
 
 namespace {
 
-/// While a scene loads beside the one shown: about 10 ms of a frame.
-constexpr int FileReadsEachFrame = 6;
-
 void RefuseTemplate(const SceneObject& object) {
     if (object.IsAlive() && object.IsTemplate())
         throw std::logic_error(object.Path() + " is a template and cannot be changed in this way");
@@ -163,7 +160,7 @@ Scene& SceneManager::Activate(std::string_view name, const SceneObject& contents
 
 Task<> SceneManager::RunLoad(std::string name, SceneMode mode, std::shared_ptr<SceneOperation> operation) {
     co_await After(NextFrame{});
-    co_await Assets().LoadPartsInSteps(name, FileReadsEachFrame);
+    co_await Assets().LoadPartsInSteps(name);
     if (!Assets().Load<SceneObject>(name))
         co_return;
     operation->_progress = SceneOperation::HeldProgress;

@@ -1,6 +1,7 @@
 #include "framework/levels/locations/CommonLevelInfo.h"
 
 #include "engine/data/Fields.h"
+#include "engine/scene/AssetDatabase.h"
 
 namespace throng {
 
@@ -14,6 +15,9 @@ void CommonLevelInfo::Describe(Fields& fields) {
 }
 
 Task<Ref<CommonLevel>> CommonLevelInfo::LoadAsync() {
+    // Its templates and models are read a few a frame, so that no picture waits for them all.
+    if (LevelPrefabAsset.IsResource())
+        co_await Assets().LoadPartsInSteps(LevelPrefabAsset.ResourcePath());
     co_await LevelPrefabAsset.LoadAsyncTask();
     co_return Load();
 }
