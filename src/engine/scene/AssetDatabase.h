@@ -33,12 +33,10 @@ public:
 
     /// Answers in the next frame, with null if there is no such asset. A template comes as a Template.
     void LoadAsync(std::string name, Action<Ref<Asset>> onLoaded);
-    /// Files read in a frame while something loads beside what is shown: about 10 ms.
-    static constexpr int UsualReadsEachFrame = 6;
     /// Loads the files that an asset refers to, those that they refer to first, reading a few files in each frame, so
     /// that a large one loads over several frames. The asset itself is left to Load, which then finds its parts ready,
     /// and reports their faults. By counting files rather than time, a run stays the same on every machine.
-    Task<> LoadPartsInSteps(std::string name, int readsEachFrame = UsualReadsEachFrame);
+    Task<> LoadPartsInSteps(std::string name, int readsEachFrame);
 
     /// A nameless asset with default values, or made from the arguments. It lasts until it is released.
     template <std::derived_from<Asset> T, class... Args>

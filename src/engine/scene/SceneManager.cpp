@@ -8,6 +8,9 @@ namespace throng {
 
 namespace {
 
+/// While a scene loads beside the one shown: about 10 ms of a frame.
+constexpr int FileReadsEachFrame = 6;
+
 void RefuseTemplate(const SceneObject& object) {
     if (object.IsAlive() && object.IsTemplate())
         throw std::logic_error(object.Path() + " is a template and cannot be changed in this way");
@@ -160,7 +163,7 @@ Scene& SceneManager::Activate(std::string_view name, const SceneObject& contents
 
 Task<> SceneManager::RunLoad(std::string name, SceneMode mode, std::shared_ptr<SceneOperation> operation) {
     co_await After(NextFrame{});
-    co_await Assets().LoadPartsInSteps(name);
+    co_await Assets().LoadPartsInSteps(name, FileReadsEachFrame);
     if (!Assets().Load<SceneObject>(name))
         co_return;
     operation->_progress = SceneOperation::HeldProgress;

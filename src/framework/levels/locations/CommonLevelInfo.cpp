@@ -1,7 +1,6 @@
 #include "framework/levels/locations/CommonLevelInfo.h"
 
 #include "engine/data/Fields.h"
-#include "engine/scene/AssetDatabase.h"
 
 namespace throng {
 
@@ -15,9 +14,6 @@ void CommonLevelInfo::Describe(Fields& fields) {
 }
 
 Task<Ref<CommonLevel>> CommonLevelInfo::LoadAsync() {
-    // Its templates and models are read a few a frame, so that no picture waits for them all.
-    if (LevelPrefabAsset.IsResource())
-        co_await Assets().LoadPartsInSteps(LevelPrefabAsset.ResourcePath());
     co_await LevelPrefabAsset.LoadAsyncTask();
     co_return Load();
 }
