@@ -1,4 +1,5 @@
 #include "engine/EngineTypes.h"
+#include "engine/base/Files.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -10,6 +11,8 @@
 #include "engine/render/WorldText.h"
 #include "support/EngineTest.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace throng {
@@ -259,6 +262,62 @@ TEST_F(DrawingTest, TheSampleCrowdKeepsToItsBudgets) {
     EXPECT_LT(Statistics().DrawCalls, 30);
     EXPECT_THAT(Statistics().Triangles,
                 testing::AllOf(testing::Gt(60'000), testing::Lt(Quality().Current().TriangleBudget * 1.01)));
+}
+
+/// As on the first start after installing: the driver's cache of built shaders is a folder of its own, empty at first.
+class FirstStartDrawing : public EngineTest {
+protected:
+    FirstStartDrawing() { Boot(); }
+
+    void RegisterTypes(TypeRegistry& types) override { RegisterEngineTypes(types); }
+
+    /// The driver writes its cache on a thread of its own, a while after building, so this waits until no file has
+    /// come for a while.
+    std::size_t SettledCacheFiles() const {
+        std::size_t count = CacheFiles();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            const std::size_t now = CacheFiles();
+            if (now == count)
+                return count;
+            count = now;
+        }
+    }
+
+    std::vector<std::unique_ptr<SideContext>> SideContexts(int count) { return _window.MakeSideContexts(count); }
+
+private:
+    std::size_t CacheFiles() const {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_cache.Path()))
+            count += entry.is_regular_file() && entry.path().filename() != "index";
+        return count;
+    }
+
+    struct CacheFolder {
+        explicit CacheFolder(const std::filesystem::path& folder) {
+            setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), /*overwrite=*/1);
+        }
+        ~CacheFolder() { unsetenv("MESA_SHADER_CACHE_DIR"); }
+    };
+
+    TemporaryFolder _cache;
+    CacheFolder _cacheFolder{_cache.Path()};
+    Window _window{{.IsOffscreen = true}};
+};
+
+TEST_F(FirstStartDrawing, TheFramesFindEveryShaderCaseThatTheThreadsBuilt) {
+    FrameRenderer renderer(DrawingAim::Speed, SideContexts(2));
+    // The threads go through every case before the frames begin, and whatever the frames then build anew is a case
+    // that the threads built for another state than the frames draw it in.
+    const std::size_t built = SettledCacheFiles();
+    ASSERT_GT(built, 0U) << "the driver keeps no cache in the folder that it was given";
+    for (int frame = 0; frame == 0 || EngineState<RenderWorld>().IsPreparingShaders(); ++frame) {
+        ASSERT_LT(frame, 600);
+        renderer.Draw(FrameSize);
+        RunFrames(1);
+    }
+    EXPECT_EQ(SettledCacheFiles(), built);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ constexpr int BonesPerRow = 256;
 constexpr int TexelsPerBone = std::tuple_size_v<PoseRows>;
 /// In the world a scalable picture gets at least this many pixels along its longer side.
 constexpr float WorldPictureSide = 256;
-/// A driver may settle on how to read a vertex array only after that has changed a few times.
-constexpr int RehearsedDraws = 6;
+/// A driver may settle on another way of reading a vertex array once that has been pointed elsewhere a few times, and
+/// build every shader that reads it anew then.
+constexpr int LayoutChangesToSettle = 6;
 
 void Configure(GLuint sampler, GLint minify, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
@@ -82,6 +83,12 @@ void FeedInstancesFrom(int first) {
     feed(Attribute::Shade, GL_UNSIGNED_BYTE, offsetof(MeshInstance, Shade));
 }
 
+/// The sky is drawn behind the solid meshes, hiding nothing.
+void ApplySkyState() {
+    ApplyRasterState({.Style = {.IsDoubleSided = true}});
+    glDepthMask(GL_FALSE);
+}
+
 const DrawState OverlayShapes{.Style = {.Blend = Blending::Transparent, .IsDoubleSided = true, .IsAlwaysOnTop = true}};
 
 bool WritesMask(const OverlayClip& clip) {
@@ -127,6 +134,20 @@ Painter::Painter() {
     Configure(_boneSampler, GL_NEAREST, GL_CLAMP_TO_EDGE);
     // A driver that cannot build the shaders is found out here, and not in the middle of a frame.
     _shaders.Use(ShaderFeatures::Flat);
+    SettleMeshLayout();
+}
+
+void Painter::SettleMeshLayout() {
+    // Every frame points the instances' attributes at its batches, so the layout soon changes as often as it ever will.
+    // Doing that at once, with draws of nothing, gives every context the same history before its first real draw: the
+    // shaders that a draw needs are then the same whichever context, and however many draws, came before.
+    glBindVertexArray(_meshLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    for (int change = 0; change < LayoutChangesToSettle; ++change) {
+        FeedInstancesFrom(change);
+        glDrawArrays(GL_TRIANGLES, 0, 0);
+    }
+    glBindVertexArray(0);
 }
 
 void Painter::BeginFrame(bool isPlain) {
@@ -193,6 +214,13 @@ void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std
                        const GlTexture& glyphs) {
     const GLuint picture = plain.Picture >= 0 ? pictures[plain.Picture] : 0;
     SetView({});
+    if (plain.IsSky) {
+        FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
+        ApplySkyState();
+        _shaders.Use(ShaderFeatures::Flat);
+        DrawFlat(_shapeStream, 0, 3);
+        return;
+    }
     if (plain.Overlay) {
         FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
         ApplyClip(*plain.Overlay);
@@ -216,24 +244,22 @@ void Painter::Rehearse(const PlainRehearsal& plain, const GpuMesh& triangle, std
     const DrawState& state = plain.State;
     const ShaderFeatures features =
         FeaturesOf(state) | If(picture != 0, ShaderFeatures::Textured) | If(state.Style.HasFog, plain.Fog);
-    FillBuffer(GL_ARRAY_BUFFER, _instances, std::array<MeshInstance, RehearsedDraws>(), GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _instances, std::array<MeshInstance, 1>(), GL_STREAM_DRAW);
     FillBuffer(GL_ARRAY_BUFFER, _textStream.Vertices, std::array<FlatVertex, 3>(), GL_STREAM_DRAW);
     UploadBones(std::array<PoseRows, 1>());
-    for (int instance = 0; instance < RehearsedDraws; ++instance) {
-        ApplyRasterState(state);
-        if (plain.IsText) {
-            UseGlyphs(plain.Fog);
-            glBindTexture(GL_TEXTURE_2D, glyphs);
-            DrawFlat(_textStream, 0, 3);
-            continue;
-        }
-        ApplyUniforms(_shaders.Use(features), state, 0);
-        if (picture != 0) {
-            SelectPictureUnit(state);
-            glBindTexture(GL_TEXTURE_2D, picture);
-        }
-        DrawMesh(triangle, 3, 0, instance, 1);
+    ApplyRasterState(state);
+    if (plain.IsText) {
+        UseGlyphs(plain.Fog);
+        glBindTexture(GL_TEXTURE_2D, glyphs);
+        DrawFlat(_textStream, 0, 3);
+        return;
     }
+    ApplyUniforms(_shaders.Use(features), state, 0);
+    if (picture != 0) {
+        SelectPictureUnit(state);
+        glBindTexture(GL_TEXTURE_2D, picture);
+    }
+    DrawMesh(triangle, 3, 0, 0, 1);
 }
 
 void Painter::SetView(const ViewUniforms& uniforms) {
@@ -267,8 +293,7 @@ void Painter::DrawSky(const Sky& sky, const CameraView& view) {
     AppendSky(sky, view, CurrentDevice().Screen().Aspect(), _sky);
     FillBuffer(GL_ARRAY_BUFFER, _shapeStream.Vertices, _sky, GL_STREAM_DRAW);
     SetView({});
-    ApplyRasterState({.Style = {.IsDoubleSided = true}});
-    glDepthMask(GL_FALSE);
+    ApplySkyState();
     _shaders.Use(ShaderFeatures::Flat);
     DrawFlat(_shapeStream, 0, static_cast<int>(_sky.size()));
 }

@@ -20,6 +20,10 @@ struct PlainRehearsal {
     int Picture = -1;                    ///< Which of the blanks stands for the picture, if any.
     bool IsText = false;                 ///< With a blank of one channel for the glyphs.
     std::optional<OverlayClip> Overlay;  ///< For an overlay's shapes, in place of a mesh in the world.
+    bool IsSky = false;                  ///< For the sky behind the world, in place of a mesh.
+
+    /// Drawn with flat shapes, as the splash and the loading screen are.
+    bool IsFlat() const { return Overlay || IsSky; }
 };
 
 /// Issues the draws into whatever target is bound.
@@ -56,6 +60,7 @@ private:
         GlBuffer Vertices;
     };
 
+    void SettleMeshLayout();
     void SetView(const ViewUniforms& uniforms);
     void Upload(const SceneBatcher& scene);
     void UploadBones(std::span<const PoseRows> bones);

@@ -58,8 +58,7 @@ ShaderRehearsal::ShaderRehearsal(std::vector<std::unique_ptr<SideContext>> sideC
             _doneAt[i] = 1;
         return;
     }
-    // A driver's key for a shader may depend on what the draws before it left behind, so each thread takes a run of
-    // cases in the frames' order: handed out in turns, a few more were built anew in the frames.
+    // Each thread takes a run of cases in the frames' order, so that those that the frames need first are done first.
     _busyThreads = static_cast<int>(_sideContexts.size());
     for (std::size_t i = 0; i < _sideContexts.size(); ++i) {
         const std::size_t first = _plainCases.size() * i / _sideContexts.size();
@@ -93,7 +92,7 @@ void ShaderRehearsal::Continue(Painter& painter) {
 
 bool ShaderRehearsal::IsReady(std::size_t index) const {
     // A model's shader that the frames build while a thread builds another took several times as long.
-    if (!_plainCases[index].Overlay && _busyThreads > 0)
+    if (!_plainCases[index].IsFlat() && _busyThreads > 0)
         return false;
     const std::int64_t doneAt = _doneAt[index];
     return doneAt != 0 && SteadyClock::duration(Now() - doneAt) >= SettlingTime;
@@ -103,13 +102,16 @@ std::vector<PlainRehearsal> ShaderRehearsal::PlainCases() const {
     const auto indexOf = [&](const Texture* picture) {
         return picture ? static_cast<int>(picture - _pictures.data()) : -1;
     };
-    // The splash and the loading screen draw flat shapes alone, so those come first.
+    // The splash and the loading screen draw flat shapes alone, so those come first, and words lead them: the frames
+    // build the splash's first shapes themselves, before any thread could be done, while the loading screen's words
+    // come a moment later. Words as the loading screen's, and in a list that scrolls.
     std::vector<PlainRehearsal> cases;
-    for (const OverlayCommand& next : _overlayCases)
-        cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
-    // Words, as the loading screen's, and in a list that scrolls.
     for (const MaskUse mask : {MaskUse::None, MaskUse::Inside})
         cases.push_back({.IsText = true, .Overlay = OverlayClip{.Mask = mask}});
+    for (const OverlayCommand& next : _overlayCases)
+        cases.push_back({.Picture = indexOf(next.Picture), .Overlay = next.Clip});
+    // And the sky behind the world, which is drawn with flat shapes too.
+    cases.push_back({.IsSky = true});
     for (const WorldCase& next : _worldCases) {
         PlainRehearsal& plain =
             cases.emplace_back(next.State, next.Fog, indexOf(next.State.Style.Picture.Get()), next.IsText);
@@ -123,13 +125,21 @@ void ShaderRehearsal::RehearseAside(SideContext& context, std::size_t first, std
     // What fails here is left to the frames, which build it themselves.
     try {
         if (context.MakeCurrent()) {
-            Painter painter;
             const Blanks blanks;
             RenderTarget target;
             target.Reshape(Vector2Int(8), 0);
             target.Bind();
             Painter::ResetState();
+            // A driver may key a shader's later variants on what building its first one left of the shader, while a
+            // variant found in its cache leaves the shader as it was. The frames find most first variants there, so
+            // each case is gone through with shaders of its own, as a first variant. The splash's first flat shapes,
+            // though, the frames build themselves before any thread is done; so the flat cases are also gone through
+            // in one painter for them all, where each comes after others of its shader.
+            Painter shared;
             for (; first < end && !stop.stop_requested(); ++first) {
+                if (_plainCases[first].IsFlat())
+                    shared.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
+                Painter painter;
                 painter.Rehearse(_plainCases[first], *blanks.Triangle, blanks.Pictures, blanks.Glyphs);
                 _doneAt[first] = Now();
             }
