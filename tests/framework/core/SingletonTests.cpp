@@ -42,6 +42,51 @@ struct Brittle : SingletonMonoBehaviourAutoCreate<Brittle> {
     }
 };
 
+/// Gives the instance of either kind of singleton as a Ref.
+template <class T>
+Ref<T> AsRef(const Ref<T>& instance) {
+    return instance;
+}
+template <class T>
+Ref<T> AsRef(T& instance) {
+    return &instance;
+}
+
+/// Its set-up fails until it is allowed to succeed. It reads itself on the way, and may let another read it.
+template <class Kind>
+struct Moody : Kind {
+    static inline bool CanStart = false;
+    static inline void (*WhileStarting)() = nullptr;
+    static inline Ref<Moody> Tried;
+    int InitializeCount = 0;
+
+    void Initialize() override {
+        ++InitializeCount;
+        Tried = AsRef(Kind::Instance());
+        if (WhileStarting)
+            WhileStarting();
+        if (!CanStart)
+            throw std::runtime_error("not ready");
+    }
+
+    static void Reset() {
+        CanStart = false;
+        WhileStarting = nullptr;
+    }
+};
+
+struct MoodyMade : Moody<SingletonMonoBehaviourAutoCreate<MoodyMade>> {};
+struct MoodyPlaced : Moody<SingletonMonoBehaviour<MoodyPlaced>> {};
+struct MoodyPlain : Moody<Singleton<MoodyPlain>> {};
+
+/// Keeps H from its own Initialize, as a manager that subscribes to another one does.
+template <class H>
+struct Holder : SingletonMonoBehaviourAutoCreate<Holder<H>> {
+    Ref<H> Held;
+
+    void Initialize() override { Held = AsRef(H::Instance()); }
+};
+
 struct Tuning : ScriptableSingleton<Tuning> {
     int Speed = 1;
 
@@ -51,7 +96,8 @@ struct Tuning : ScriptableSingleton<Tuning> {
 class Singletons : public FrameworkTest {
     void RegisterTypes(TypeRegistry& types) override {
         FrameworkTest::RegisterTypes(types);
-        types.Add<Keeper, LocalKeeper, Packaged, SelfAware, Brittle, Tuning>();
+        types.Add<Keeper, LocalKeeper, Packaged, SelfAware, Brittle, MoodyMade, MoodyPlaced, Holder<MoodyMade>,
+                  Holder<MoodyPlain>, Tuning>();
     }
 };
 
@@ -117,6 +163,52 @@ TEST_F(Singletons, AFactoryThatThrowsLeavesItToBeTriedAgain) {
     Brittle::CanBeMade = true;
     EXPECT_TRUE(Brittle::Instance());
     EXPECT_TRUE(Brittle::HasInstance());
+}
+
+/// Two reads that throw leave T to be tried again, and then the same object is set up.
+template <class T>
+void ExpectTheSameObjectSetUpOnceInitializeSucceeds() {
+    SCOPED_TRACE(TypeName<T>());
+    T::Reset();
+    for (int read = 0; read < 2; ++read)
+        EXPECT_THROW(T::Instance(), std::runtime_error);
+    EXPECT_FALSE(T::HasInstance());
+    const auto tried = T::Tried;
+    ASSERT_TRUE(tried);
+
+    T::CanStart = true;
+    EXPECT_EQ(AsRef(T::Instance()).Get(), tried.Get());
+    EXPECT_EQ(tried->InitializeCount, 3);
+    EXPECT_TRUE(T::HasInstance());
+}
+
+TEST_F(Singletons, AnInitializeThatThrowsLeavesTheHolderAsItWas) {
+    Boot();
+    const Ref<MoodyPlaced> placed = CreateObject("MoodyPlaced")->AddComponent<MoodyPlaced>();
+    ExpectTheSameObjectSetUpOnceInitializeSucceeds<MoodyMade>();
+    ExpectTheSameObjectSetUpOnceInitializeSucceeds<MoodyPlaced>();
+    ExpectTheSameObjectSetUpOnceInitializeSucceeds<MoodyPlain>();
+    EXPECT_EQ(MoodyPlaced::Instance(), placed);
+    EXPECT_EQ(FindComponents<MoodyMade>().size(), 1u);
+}
+
+TEST_F(Singletons, WhatTookHoldOfAnObjectWhoseInitializeThrewHoldsTheInstance) {
+    Boot();
+    MoodyMade::Reset();
+    MoodyPlain::Reset();
+    MoodyMade::WhileStarting = [] { Holder<MoodyMade>::Instance(); };
+    MoodyPlain::WhileStarting = [] { Holder<MoodyPlain>::Instance(); };
+    EXPECT_THROW(MoodyMade::Instance(), std::runtime_error);
+    EXPECT_THROW(MoodyPlain::Instance(), std::runtime_error);
+    const Ref<MoodyMade> heldMade = Holder<MoodyMade>::Instance()->Held;
+    const Ref<MoodyPlain> heldPlain = Holder<MoodyPlain>::Instance()->Held;
+    ASSERT_TRUE(heldMade);
+    ASSERT_TRUE(heldPlain);
+
+    MoodyMade::CanStart = MoodyPlain::CanStart = true;
+    EXPECT_EQ(MoodyMade::Instance(), heldMade);
+    EXPECT_EQ(&MoodyPlain::Instance(), heldPlain.Get());
+    EXPECT_EQ(heldMade->InitializeCount, 2);
 }
 
 TEST_F(Singletons, MissingDataIsReportedOnce) {

@@ -18,7 +18,7 @@ public:
 
     static T& Instance() {
         Slot& slot = EngineState<Slot>();
-        if (!slot.Object) [[unlikely]]
+        if (!slot.IsInitialized) [[unlikely]]
             Create(slot);
         return *slot.Object;
     }
@@ -43,19 +43,26 @@ protected:
 private:
     struct Slot {
         std::unique_ptr<T> Object;
+        bool IsInitializing = false;
         bool IsInitialized = false;
     };
 
+    /// Initialize may read its own Instance and is handed the object as it is. When Initialize throws, the object is
+    /// kept, since those reads may have handed it out, and the next use runs Initialize on it again.
     static void Create(Slot& slot) {
-        slot.Object = std::make_unique<T>();
+        if (slot.IsInitializing)
+            return;
+        if (!slot.Object)
+            slot.Object = std::make_unique<T>();
         Singleton& created = *slot.Object;
+        slot.IsInitializing = true;
         try {
             created.Initialize();
         } catch (...) {
-            // A half-made manager is never handed out later; the next use tries again.
-            slot.Object.reset();
+            slot.IsInitializing = false;
             throw;
         }
+        slot.IsInitializing = false;
         slot.IsInitialized = true;
         created.PostInitialize();
     }

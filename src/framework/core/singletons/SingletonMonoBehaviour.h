@@ -53,6 +53,7 @@ protected:
 
 private:
     struct Slot {
+        /// While unresolved, the object whose Initialize threw, if any: the next read sets it up again.
         Ref<T> Object;
         bool IsResolved = false;  ///< Object is the answer, even when null; Initialize may read it.
         bool IsInitialized = false;
@@ -62,26 +63,40 @@ private:
     static void Resolve(Slot& slot, Factory factory) {
         if (slot.IsResolving)
             throw std::logic_error(TypeName<T>() + " is asked for while its object is being made");
-        slot.IsResolving = true;
-        Ref<T> made;
-        try {
-            made = factory();
-        } catch (...) {
-            // The next use tries again, and the first error is not hidden behind a second one.
-            slot.IsResolving = false;
-            throw;
+        // An object whose set-up failed may already be held by whoever read it from inside that set-up, so it is
+        // tried again rather than replaced.
+        Ref<T> made = slot.Object;
+        if (!made) {
+            slot.IsResolving = true;
+            try {
+                made = factory();
+            } catch (...) {
+                // The next use tries again, and the first error is not hidden behind a second one.
+                slot.IsResolving = false;
+                throw;
+            }
         }
         FinishCreate(made);
     }
 
-    /// The instance may be read from its own Initialize, but HasInstance waits for Initialize to return.
+    /// The instance may be read from its own Initialize, but HasInstance waits for Initialize to return. When
+    /// Initialize throws, the holder is as it was before: the instance that it had stays, and with none the next read
+    /// sets this object up again. Nothing is destroyed, since reads from inside Initialize may have handed it out.
     static void FinishCreate(Ref<T> instance) {
         Slot& slot = EngineState<Slot>();
+        const Slot before = slot;
         slot = {.Object = instance, .IsResolved = true};
         if (instance) {
             SingletonMonoBehaviourBase& created = *instance;
             KeepAcrossScenes(created.Object());
-            created.Initialize();
+            try {
+                created.Initialize();
+            } catch (...) {
+                // Another object adopted meanwhile is the instance now, and stays.
+                if (slot.Object == instance)
+                    slot = before.IsResolved ? before : Slot{.Object = instance};
+                throw;
+            }
         }
         slot.IsInitialized = true;
     }
