@@ -179,6 +179,7 @@ void Painter::DrawWorld(const SceneBatcher& scene, const CameraView& view, bool 
     const Environment& environment = CurrentEnvironment();
     const ViewUniforms uniforms = ViewUniforms::ForWorld(view, environment);
     const ShaderFeatures fog = FeaturesOf(environment.Fog);
+    _fogStart = fog == ShaderFeatures::LinearFog ? environment.Fog.Start : -INFINITY;
     const std::span<const DrawBatch> batches = scene.Batches();
     const std::size_t solidCount = std::ranges::partition_point(batches, HidesTheSky) - batches.begin();
 
@@ -314,7 +315,11 @@ void Painter::DrawBatches(std::span<const DrawBatch> batches, ShaderFeatures fog
 void Painter::DrawInstances(const DrawBatch& batch, ShaderFeatures fog) {
     const DrawState& state = *batch.State;
     using enum ShaderFeatures;
-    const ShaderFeatures features = FeaturesOf(state) | fog;
+    ShaderFeatures features = FeaturesOf(state) | fog;
+    // Linear fog leaves what ends before it starts as it is, so it is left out there; but only with a shader that is
+    // built already, for building one would stall the frame for longer than the fog takes.
+    if (fog != None && batch.Farthest < _fogStart && _shaders.Has(features & ~fog))
+        features &= ~fog;
     ApplyUniforms(_shaders.Use(_isPlain ? features & (Skinned | Textured | SoftDisc | Blended) : features), state,
                   _seconds);
     BindTextures(state);

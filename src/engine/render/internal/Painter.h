@@ -99,7 +99,8 @@ private:
     SceneBatcher _overlayBatcher;
     std::vector<FlatVertex> _sky;
     FrameStatistics _statistics;
-    double _seconds = 0;  ///< The game's time, which scrolls pictures.
+    double _seconds = 0;         ///< The game's time, which scrolls pictures.
+    float _fogStart = INFINITY;  ///< Of the world being drawn, where nothing nearer is fogged.
 };
 
 }  // namespace throng

@@ -45,7 +45,9 @@ void SceneBatcher::Add(Renderer& renderer, float alpha) {
     // This also drops bounds that are not numbers, which could not be sorted.
     if (!_view.Sees(bounds) || !std::isfinite(glm::length(bounds.Size())))
         return;
-    _source = {renderer.SortingOrder(), _view.DepthOf(bounds.Center()), glm::length(bounds.Extents()), alpha};
+    const float depth = _view.DepthOf(bounds.Center());
+    const float radius = glm::length(bounds.Extents());
+    _source = {renderer.SortingOrder(), depth, radius, depth + radius, alpha};
     const LightmapPlace& place = renderer.Lightmap();
     if (place.Index >= 0 && place.Index < std::ssize(CurrentEnvironment().Lightmaps)) {
         _source.Lightmap = CurrentEnvironment().Lightmaps[place.Index].Colors.Get();
@@ -141,7 +143,8 @@ SceneBatcher::Item& SceneBatcher::AddItem(const DrawState& state) {
                                     .Depth = _source.Depth,
                                     .GroupIndex = static_cast<int>(_lastGroup),
                                     .RoughGroup = _source.IsSortedRoughly ? static_cast<int>(_lastGroup) : -1,
-                                    .Sequence = static_cast<int>(_items.size())});
+                                    .Sequence = static_cast<int>(_items.size()),
+                                    .Farthest = _source.Farthest});
 }
 
 float SceneBatcher::ScreenShareOf(const Mesh& mesh, const Matrix4& localToWorld) const {
@@ -199,6 +202,7 @@ void SceneBatcher::AppendToBatches(const Item& item) {
         _batches.push_back(
             {&state, item.Level, static_cast<int>(state.Shape ? _sortedInstances.size() : _sortedText.size())});
     _batches.back().Count += item.Count;
+    _batches.back().Farthest = std::max(_batches.back().Farthest, item.Farthest);
     if (state.Shape)
         _sortedInstances.push_back(_instances[item.First]);
     else

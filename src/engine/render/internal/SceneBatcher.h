@@ -40,6 +40,7 @@ struct DrawBatch {
     int Level = 0;
     int First = 0;  ///< An instance; for a text, a vertex.
     int Count = 0;
+    float Farthest = -INFINITY;  ///< The greatest depth that one of its things reaches.
 };
 
 /// Turns the renderers of one view into few draws: solid things by state and from near to far, then blended ones from
@@ -74,6 +75,7 @@ private:
         int First = 0;
         int Count = 1;
         float ScreenShare = 0;
+        float Farthest = 0;
     };
 
     /// The renderer that is submitting.
@@ -81,6 +83,7 @@ private:
         int Order = 0;
         float Depth = 0;
         float Radius = 0;
+        float Farthest = 0;  ///< Not rounded as the depth is when sorted roughly.
         float Alpha = 1;
         const Texture* Lightmap = nullptr;
         Vector4 LightmapScaleOffset;

@@ -58,6 +58,7 @@ public:
 class ShaderLibrary {
 public:
     const ShaderProgram& Use(ShaderFeatures features);
+    bool Has(ShaderFeatures features) const { return _programs.contains(features); }
 
 private:
     std::map<ShaderFeatures, ShaderProgram> _programs;
