@@ -96,8 +96,8 @@ void ChestRoomManager::TryAddSlots() {
 }
 
 void ChestRoomManager::LeaveChestRoom() {
+    // A prize on its way keeps its opening saved until it lands, as the game may be closed before.
     _currentChestData = {};
-    _prizesInFlight = 0;
     SaveVisit();
 }
 

@@ -32,7 +32,7 @@ public:
     /// Asks for a video.
     void TryAddSlots();
     void FinishChestRoom();
-    /// The player leaves the room, and what is left of the visit with it.
+    /// The player leaves the room, and what is left of the visit with it, but for the prizes that have not landed.
     void LeaveChestRoom();
     /// A slot's prize has landed. Until then its opening counts as unused, so that a close in between gives it back.
     void OnPrizePaid();
