@@ -161,8 +161,10 @@ Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
       _loss(_window.get()),
       _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext) {
     // Showing waits for the display to map the window, which it never does for one that is gone.
-    if (_loss.IsLostByNow())
+    if (_loss.IsLostByNow()) {
+        Abandon();
         throw WindowClosedAtOpening();
+    }
     if (!_context)
         Fail("the graphics driver does not offer OpenGL ES 3.0");
     SDL_ShowWindow(_window.get());
@@ -171,13 +173,19 @@ Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
 Window::~Window() {
     // The context needs no window to go.
     _context.reset();
-    // Hiding, which destroying begins with, would wait for ever for the display to unmap a window that is gone. The
-    // display is asked, for the window may have gone since the loop last looked.
-    if (_loss.IsLostByNow()) {
-        (void)_window.release();
-        _video.IsAbandoned = true;
-    }
+    // The display is asked, for the window may have gone since the loop last looked.
+    if (_loss.IsLostByNow())
+        Abandon();
     _window.reset();
+}
+
+void Window::Abandon() {
+    _context.reset();
+    // Hiding, which destroying begins with, would wait for ever for the display to unmap a window that is gone; and
+    // ending SDL gives the display's errors back to Xlib, which ends the program on the first that the lost window
+    // leaves behind as the display's connection closes.
+    (void)_window.release();
+    _video.IsAbandoned = true;
 }
 
 void Window::SetIcon(Bitmap picture) {

@@ -40,7 +40,6 @@ public:
     explicit Window(const WindowOptions& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    /// Leaves a window that the display has destroyed, and SDL with it, to the end of the process.
     ~Window();
 
     void SetIcon(Bitmap picture);
@@ -66,6 +65,8 @@ private:
 
     /// The warmer works beside the driver's start, and lives until the window is open.
     Window(const WindowOptions& options, const MemoryWarmer& warmer);
+    /// Leaves a window that the display has destroyed, and SDL with it, to the end of the process.
+    void Abandon();
 
     /// Keeps SDL's video running.
     struct Video {
