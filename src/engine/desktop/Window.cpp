@@ -174,9 +174,14 @@ Window::~Window() {
     // The context needs no window to go.
     _context.reset();
     // The display is asked, for the window may have gone since the loop last looked.
-    if (_loss.IsLostByNow())
+    if (_loss.IsLostByNow()) {
         Abandon();
+        return;
+    }
     _window.reset();
+    // What destroying asked of the display fails if the display has destroyed the window meanwhile. Those errors
+    // must come while they are watched for, not once ending SDL has given them back to Xlib.
+    _loss.AwaitAnswers();
 }
 
 void Window::Abandon() {

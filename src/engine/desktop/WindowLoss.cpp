@@ -87,4 +87,9 @@ bool WindowLoss::IsLostByNow() {
     return IsLost();
 }
 
+void WindowLoss::AwaitAnswers() {
+    if (_display)
+        XSync(static_cast<Display*>(_display), False);
+}
+
 }  // namespace throng

@@ -27,6 +27,8 @@ public:
     bool IsLost() const;
     /// Asks the display and waits for its answer, which also tells of a window destroyed since the events were read.
     bool IsLostByNow();
+    /// Waits for the display to have answered all that was asked of it, so that what it refuses comes here.
+    void AwaitAnswers();
 
 private:
     void* _display = nullptr;
