@@ -36,7 +36,7 @@ public:
 class Window {
 public:
     /// Throws std::runtime_error, in words for the player, when there is no display or no OpenGL, and
-    /// WindowClosedAtOpening.
+    /// WindowClosedAtOpening when the display destroys the window before it is shown.
     explicit Window(const WindowOptions& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

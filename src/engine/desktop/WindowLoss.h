@@ -7,10 +7,10 @@ namespace throng {
 
 /// Notices that the display has taken a window away from outside, as a desktop may do: by destroying it, or by an X
 /// error, which Xlib would answer by ending the program on the spot, before it could save. An error that names the
-/// window, or one about some other drawable that is gone, is what a destroyed window leaves behind; any other error
-/// means the display has failed the program. Either way the window counts as lost, and cannot be shut down in the
-/// usual way either, for SDL would wait for ever for the display to unmap it. Only windows on X11 are watched; one at
-/// a time.
+/// window is what a destroyed window leaves behind, and one about some other window or drawable that is gone is let
+/// pass; any other means that the display has failed the program, and the window counts as lost then too. A lost
+/// window cannot be shut down in the usual way either, for SDL would wait for ever for the display to unmap it. Only
+/// windows on X11 are watched; one at a time.
 class WindowLoss {
 public:
     /// Before a window opens, for the display may destroy it as soon as it exists.
