@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     try {
         throng::Play(options);
         return EXIT_SUCCESS;
+    } catch (const throng::WindowClosedAtOpening&) {
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         throng::Log::Error("{}", error.what());
         return EXIT_FAILURE;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 
 namespace throng {
 
@@ -19,6 +21,10 @@ constexpr int MouseFinger = 0;
 /// Beside the game in a window that it does not fill.
 constexpr Color Surround{0.06f, 0.09f, 0.18f};
 
+/// Once the game has been asked to end, it has this long to go. Past it, it is stuck, in a call to a display that
+/// will never answer, say, and the process ends itself, with the save made by then.
+constexpr unsigned LongestEndSeconds = 10;
+
 std::atomic<int> ReceivedSignal{0};
 std::atomic<bool> IsEnding{false};
 
@@ -27,6 +33,14 @@ std::atomic<bool> IsEnding{false};
 extern "C" void OnEndingSignal(int number) {
     if (IsEnding.load() || ReceivedSignal.exchange(number) != 0)
         _exit(128 + number);
+    alarm(LongestEndSeconds);
+}
+
+extern "C" void OnEndTakingTooLong(int /*number*/) {
+    constexpr std::string_view message = "error: the game did not end within 10 s of being asked to, and ends now\n";
+    (void)write(STDERR_FILENO, message.data(), message.size());
+    const int signal = ReceivedSignal.load();
+    _exit(signal != 0 ? 128 + signal : EXIT_FAILURE);
 }
 
 void TakeEndingSignals() {
@@ -35,6 +49,8 @@ void TakeEndingSignals() {
     sigemptyset(&action.sa_mask);
     for (const int number : {SIGINT, SIGTERM})
         sigaction(number, &action, nullptr);
+    action.sa_handler = &OnEndTakingTooLong;
+    sigaction(SIGALRM, &action, nullptr);
 }
 
 }  // namespace
@@ -62,6 +78,9 @@ void DesktopLoop::Run() {
             RunFrame(seconds);
     }
     IsEnding = true;
+    // What is left is to let go of the engine, the window and the display, which must not take long either.
+    if (ReceivedSignal.load() == 0)
+        alarm(LongestEndSeconds);
 }
 
 void DesktopLoop::RunFrame(float realSeconds) {

@@ -20,7 +20,7 @@ public:
     DesktopLoop(Engine& engine, Window& window, DesktopDevice& device);
 
     /// Returns when the engine has quit, which closing the window, its loss and SIGINT and SIGTERM make it do. From
-    /// then on, a signal ends the process at once.
+    /// then on, a signal ends the process at once, and so does an end that takes longer than 10 s.
     void Run();
 
 private:

@@ -65,8 +65,11 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
         SDL_GL_SetAttribute(bits, 8);
 
     const Vector2Int size = options.ShrinksToFit ? FittedToDisplay(options.Size) : options.Size;
-    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Shown once it is watched: the display may destroy it as soon as it has a name.
+    WindowLoss::TakeDisplayErrors();
+    SDL_Window* window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window)
         Fail("cannot open a window with OpenGL ES 3.0; is a graphics driver installed?");
     if (!options.IsOffscreen)
@@ -155,18 +158,37 @@ Window::Window(const WindowOptions& options) : Window(options, MemoryWarmer()) {
 Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
     : _video(options.IsOffscreen),
       _window(OpenWindow(options), &SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext),
-      _loss(_window.get()) {
+      _loss(_window.get()),
+      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext) {
+    // Showing waits for the display to map the window, which it never does for one that is gone.
+    if (_loss.IsLostByNow()) {
+        Abandon();
+        throw WindowClosedAtOpening();
+    }
     if (!_context)
         Fail("the graphics driver does not offer OpenGL ES 3.0");
+    SDL_ShowWindow(_window.get());
 }
 
 Window::~Window() {
-    if (!IsLost())
-        return;
-    // Hiding, which destroying begins with, waits for the display to unmap the window, which it never will. The
-    // context needs no window to go.
+    // The context needs no window to go.
     _context.reset();
+    // The display is asked, for the window may have gone since the loop last looked.
+    if (_loss.IsLostByNow()) {
+        Abandon();
+        return;
+    }
+    _window.reset();
+    // What destroying asked of the display fails if the display has destroyed the window meanwhile. Those errors
+    // must come while they are watched for, not once ending SDL has given them back to Xlib.
+    _loss.AwaitAnswers();
+}
+
+void Window::Abandon() {
+    _context.reset();
+    // Hiding, which destroying begins with, would wait for ever for the display to unmap a window that is gone; and
+    // ending SDL gives the display's errors back to Xlib, which ends the program on the first that the lost window
+    // leaves behind as the display's connection closes.
     (void)_window.release();
     _video.IsAbandoned = true;
 }

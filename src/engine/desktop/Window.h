@@ -5,6 +5,7 @@
 #include "engine/render/SideContext.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,20 @@ struct WindowOptions {
     bool IsOffscreen = false;
 };
 
+/// The display destroyed the window before it was shown: the player closed the game as it opened, and nothing is lost.
+class WindowClosedAtOpening : public std::runtime_error {
+public:
+    WindowClosedAtOpening() : std::runtime_error("the window was closed as it opened") {}
+};
+
 /// A resizable window whose OpenGL ES 3.0 context is current for as long as it lives.
 class Window {
 public:
-    /// Throws std::runtime_error, in words for the player, when there is no display or no OpenGL.
+    /// Throws std::runtime_error, in words for the player, when there is no display or no OpenGL, and
+    /// WindowClosedAtOpening when the display destroys the window before it is shown.
     explicit Window(const WindowOptions& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    /// Leaves a window that the display has destroyed, and SDL with it, to the end of the process.
     ~Window();
 
     void SetIcon(Bitmap picture);
@@ -58,6 +65,8 @@ private:
 
     /// The warmer works beside the driver's start, and lives until the window is open.
     Window(const WindowOptions& options, const MemoryWarmer& warmer);
+    /// Leaves a window that the display has destroyed, and SDL with it, to the end of the process.
+    void Abandon();
 
     /// Keeps SDL's video running.
     struct Video {
@@ -71,8 +80,9 @@ private:
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
-    std::unique_ptr<void, void (*)(void*)> _context;
+    /// Before the context, whose making may already find the window gone.
     WindowLoss _loss;
+    std::unique_ptr<void, void (*)(void*)> _context;
     int _vSyncCount = -1;
 };
 
