@@ -82,6 +82,8 @@ private:
     void Paint(Vector2Int pixelSize, bool isMultisampled) {
         if (!_passes.front().Eye || _passes.front().Eye->Clear() == CameraClear::Depth)
             Painter::ClearColor(Color::Black());
+        for (std::size_t i = 0; i < _passCount; ++i)
+            _painter.RasterizeAhead(_passes[i].Scene, _passes[i].Overlay);
         for (std::size_t i = 0; i < _passCount; ++i) {
             const Pass& pass = _passes[i];
             if (pass.HasWorld())

@@ -41,8 +41,9 @@ float Texture::RasterScaleFor(float wanted) const {
     return std::min(stepped, LargestRasterSide / side);
 }
 
-void Texture::RasterizeAhead(float wanted) {
-    if (!IsScalable())
+void Texture::RasterizeAhead(float wanted) const {
+    // Dropping a rasterising under way would wait for it.
+    if (!IsScalable() || _ahead.valid())
         return;
     _aheadScale = RasterScaleFor(wanted);
     _ahead =

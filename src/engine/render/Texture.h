@@ -36,14 +36,14 @@ public:
     /// in every frame, and within bounds.
     float RasterScaleFor(float wanted) const;
     /// Starts rasterising on another thread at the scale that `wanted` gives, for the first Rasterize at that scale to
-    /// take: a large picture takes a frame's time.
-    void RasterizeAhead(float wanted);
+    /// take: a large picture takes a frame's time. One already under way is left to finish alone.
+    void RasterizeAhead(float wanted) const;
 
 private:
     Vector2 _size{1};
     Bitmap _bitmap{{1, 1}, {255, 255, 255, 255}};
     std::string _svg;
-    float _aheadScale = 0;
+    mutable float _aheadScale = 0;
     mutable std::shared_future<Bitmap> _ahead;
 };
 

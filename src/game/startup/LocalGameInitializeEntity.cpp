@@ -1,6 +1,7 @@
 #include "game/startup/LocalGameInitializeEntity.h"
 
 #include "engine/device/Device.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Routine.h"
 #include "framework/audio/AudioSystemUnit.h"
@@ -8,6 +9,7 @@
 #include "framework/chests/ChestRoomManager.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/effects/EffectsManager.h"
+#include "framework/levels/locations/CommonLocationsSettings.h"
 #include "framework/services/debug/MarketingManager.h"
 #include "framework/startup/GameManager.h"
 #include "framework/ui/screens/ScreensManager.h"
@@ -48,6 +50,21 @@ Task<> CreateScreens() {
     }
 }
 
+/// The first level's templates and models are read a few a frame while the screens are made, so that the frame that
+/// builds the level finds most of them read: it read them all itself, 35 to 50 ms. Nothing waits for the reading, so
+/// the start takes as many frames as before, and whatever is still unread when the level is built is read then.
+void ReadFirstLevelAhead() {
+    // About 10 ms of a frame, beside a screen's making.
+    constexpr int readsEachFrame = 6;
+    const ResourceAssetLink& level = GameManager::Instance()
+                                         ->GetConfig<CommonLocationsSettings>()
+                                         ->CurrentLocation()
+                                         .CurrentLevel()
+                                         .LevelPrefabAsset;
+    if (level.IsResource())
+        Assets().LoadPartsInSteps(level.ResourcePath(), readsEachFrame);
+}
+
 }  // namespace
 
 void LocalGameInitializeEntity::Describe(Fields& fields) {
@@ -57,6 +74,7 @@ void LocalGameInitializeEntity::Describe(Fields& fields) {
 
 Task<> LocalGameInitializeEntity::Load() {
     CreateServices();
+    ReadFirstLevelAhead();
     co_await After(NextFrame{});
     co_await CreateScreens();
     co_await LevelsManager::Instance()->FirstCreateLevel();

@@ -75,6 +75,12 @@ void GpuCache::Bind(const Texture& texture, float scale) {
     }
 }
 
+void GpuCache::RasterizeAhead(const Texture& texture, float scale) const {
+    const auto entry = _textures.find(texture.Id());
+    if (entry == _textures.end() || texture.RasterScaleFor(scale) > entry->second.Scale)
+        texture.RasterizeAhead(scale);
+}
+
 void GpuCache::Bind(const Font& font) {
     FontEntry& entry = _fonts[font.Id()];
     glBindTexture(GL_TEXTURE_2D, entry.Name);

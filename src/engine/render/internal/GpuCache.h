@@ -33,6 +33,9 @@ public:
     /// `scale`.
     void Bind(const Texture& texture, float scale);
     void Bind(const Font& font);
+    /// Starts rasterising on another thread what Bind would rasterise at `scale`, so that the pictures that a frame
+    /// draws first are rasterised side by side.
+    void RasterizeAhead(const Texture& texture, float scale) const;
     /// Frees the copies of assets that are gone.
     void Sweep();
 

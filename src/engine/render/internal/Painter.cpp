@@ -17,6 +17,10 @@ constexpr float WorldPictureSide = 256;
 /// build every shader that reads it anew then.
 constexpr int LayoutChangesToSettle = 6;
 
+float WorldScaleOf(const Texture& picture) {
+    return std::max(WorldPictureSide / std::max(picture.Size().x, picture.Size().y), 1.0f);
+}
+
 void Configure(GLuint sampler, GLint minify, GLint wrap) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minify);
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, minify == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
@@ -173,6 +177,17 @@ void Painter::ClearColor(Color color) {
 void Painter::ClearDepthAndMasks() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Painter::RasterizeAhead(const SceneBatcher& scene, const OverlayRecorder& overlay) const {
+    for (const DrawBatch& batch : scene.Batches()) {
+        if (const Texture* picture = batch.State->Style.Picture.Get(); picture && batch.State->Shape)
+            _cache.RasterizeAhead(*picture, WorldScaleOf(*picture));
+    }
+    for (const OverlayCommand& command : overlay.Commands()) {
+        if (command.Picture && !command.Typeface && !command.HasRenderers)
+            _cache.RasterizeAhead(*command.Picture, command.PictureScale);
+    }
 }
 
 void Painter::DrawWorld(const SceneBatcher& scene, const CameraView& view, bool hasSky) {
@@ -347,7 +362,7 @@ void Painter::BindTextures(const DrawState& state) {
     const MaterialStyle& style = state.Style;
     if (const Texture* picture = style.Picture.Get()) {
         SelectPictureUnit(state);
-        _cache.Bind(*picture, std::max(WorldPictureSide / std::max(picture->Size().x, picture->Size().y), 1.0f));
+        _cache.Bind(*picture, WorldScaleOf(*picture));
     }
     if (state.Lightmap && !_isPlain) {
         SelectUnit(TextureUnit::Lightmap, _clampingSampler);

@@ -42,6 +42,9 @@ public:
     static void ClearColor(Color color);
     static void ClearDepthAndMasks();
     /// Solid things, then the sky behind them if there is one, then blended things.
+    /// Before the pass is drawn: starts rasterising on other threads the pictures that it shows at a size not yet
+    /// drawn.
+    void RasterizeAhead(const SceneBatcher& scene, const OverlayRecorder& overlay) const;
     void DrawWorld(const SceneBatcher& scene, const CameraView& view, bool hasSky);
     void DrawOverlay(const OverlayRecorder& overlay, Vector2Int pixelSize);
 
