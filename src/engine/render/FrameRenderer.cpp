@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/internal/Painter.h"
@@ -35,7 +36,8 @@ void Collect(Pass& pass, Ref<Camera> camera, Vector2Int pixelSize) {
         if (layers.Contains(renderer->Object().Layer()) && !renderer->IsInOverlay())
             pass.Scene.Add(*renderer);
     }
-    pass.Scene.Finish(Quality().Current());
+    const FogSettings& fog = CurrentEnvironment().Fog;
+    pass.Scene.Finish(Quality().Current(), fog.IsOn && fog.Mode == FogMode::Linear ? fog.Start : INFINITY);
 }
 
 bool IsSoftwareDriver() {

@@ -165,16 +165,20 @@ TEST_F(DrawingTest, FogFadesWithDepth) {
 }
 
 TEST_F(DrawingTest, FogLeftOutOfWhatEndsBeforeItStartsStillReachesWhatGoesBeyond) {
-    AddBox({0.8f, 0, 4}, Red);
-    // From 3 m to 13 m, and a draw of its own: its middle is nearer than the fog's start and its far end beyond.
+    // Of one state: a box that ends before the fog's start, and a floor from 3 m to 13 m, whose middle is nearer than
+    // the fog's start and its far end beyond.
+    const auto box = AddBox({0.8f, 0, 4}, Red);
     const auto floor = AddBox({-0.5f, -1.5f, 8}, Red);
     floor->Object().SetLocalScale({1, 1, 10});
-    floor->OwnMaterial().Style.IsDoubleSided = true;
+    for (const Ref<MeshRenderer>& next : {box, floor})
+        next->OwnMaterial().Style.IsDoubleSided = true;
     // Without fog first, which builds the shader that leaves it out.
     Draw();
+    EXPECT_EQ(Statistics().DrawCalls, 1);
     const FogSettings fog{.IsOn = true, .Start = 9, .End = 29};
     CurrentEnvironment().Fog = fog;
     Draw();
+    EXPECT_EQ(Statistics().DrawCalls, 2) << "the box apart from the floor";
     EXPECT_THAT(At({0.8f, 0, 3.5f}), Shows(Red));
     EXPECT_THAT(At({-0.5f, -1, 12.5f}), Shows(Lerp(Red, fog.Tint, 3.5f / 20)));
 }

@@ -56,7 +56,8 @@ void SceneBatcher::Add(Renderer& renderer, float alpha) {
     RunGuarded(renderer.Object(), [&] { renderer.Submit(*this); });
 }
 
-void SceneBatcher::Finish(const QualityLevel& quality) {
+void SceneBatcher::Finish(const QualityLevel& quality, float fogStart) {
+    _fogStart = fogStart;
     FitLevels(quality);
     std::ranges::sort(_items, [this](const Item& a, const Item& b) { return DrawsBefore(a, b); });
     for (const Item& item : _items)
@@ -191,14 +192,18 @@ bool SceneBatcher::DrawsBefore(const Item& a, const Item& b) const {
     if (a.Stage != Queue::Solid)
         return std::tie(a.Order, b.Depth, a.RoughGroup, a.Sequence) <
                std::tie(b.Order, a.Depth, b.RoughGroup, b.Sequence);
-    // What ends nearest comes first: the crowd before the ground that it hides.
-    return std::tie(_groups[a.GroupIndex].Reach, a.GroupIndex, a.Level, a.Depth, a.Sequence) <
-           std::tie(_groups[b.GroupIndex].Reach, b.GroupIndex, b.Level, b.Depth, b.Sequence);
+    // What ends nearest comes first: the crowd before the ground that it hides. Of one state, what ends before the fog
+    // comes before the rest, which keeps it in a draw of its own.
+    const bool aIsInFog = IsInFog(a);
+    const bool bIsInFog = IsInFog(b);
+    return std::tie(_groups[a.GroupIndex].Reach, a.GroupIndex, a.Level, aIsInFog, a.Depth, a.Sequence) <
+           std::tie(_groups[b.GroupIndex].Reach, b.GroupIndex, b.Level, bIsInFog, b.Depth, b.Sequence);
 }
 
 void SceneBatcher::AppendToBatches(const Item& item) {
     const DrawState& state = _groups[item.GroupIndex].State;
-    if (_batches.empty() || _batches.back().State != &state || _batches.back().Level != item.Level)
+    if (_batches.empty() || _batches.back().State != &state || _batches.back().Level != item.Level ||
+        (_batches.back().Farthest >= _fogStart) != IsInFog(item))
         _batches.push_back(
             {&state, item.Level, static_cast<int>(state.Shape ? _sortedInstances.size() : _sortedText.size())});
     _batches.back().Count += item.Count;

@@ -49,7 +49,9 @@ class SceneBatcher final : private DrawList {
 public:
     void Begin(const CameraView& view);
     void Add(Renderer& renderer, float alpha = 1);
-    void Finish(const QualityLevel& quality);
+    /// Things that end before the fog's start are drawn apart from the rest of their state, so that they can leave
+    /// the fog out.
+    void Finish(const QualityLevel& quality, float fogStart = INFINITY);
 
     std::span<const DrawBatch> Batches() const { return _batches; }
     std::span<const MeshInstance> Instances() const { return _sortedInstances; }
@@ -106,9 +108,11 @@ private:
     void FitLevels(const QualityLevel& quality);
     int ChooseLevels(float trianglesPerScreen);
     bool DrawsBefore(const Item& a, const Item& b) const;
+    bool IsInFog(const Item& item) const { return item.Farthest >= _fogStart; }
     void AppendToBatches(const Item& item);
 
     CameraView _view;
+    float _fogStart = INFINITY;
     Source _source;
     std::vector<Group> _groups;
     std::size_t _lastGroup = 0;

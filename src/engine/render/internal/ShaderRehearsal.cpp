@@ -164,8 +164,11 @@ void ShaderRehearsal::ListModels() {
                                        {.Blend = Blending::Transparent},
                                        {.Lighting = Shading::Unlit},
                                        {.Lighting = Shading::Unlit, .Blend = Blending::Transparent},
-                                       {.Lighting = Shading::Unlit, .Picture = _pictures[0]}})
+                                       {.Lighting = Shading::Unlit, .Picture = _pictures[0]}}) {
         _worldCases.push_back({{.Style = style}});
+        // For what stands before the fog's start.
+        _worldCases.push_back({{.Style = style}, ShaderFeatures::None});
+    }
 }
 
 void ShaderRehearsal::ListEffects() {
