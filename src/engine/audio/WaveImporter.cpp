@@ -1,8 +1,11 @@
 #include "engine/audio/WaveImporter.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/base/Files.h"
 
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace throng {
@@ -11,14 +14,24 @@ namespace {
 
 constexpr std::size_t FileHeaderSize = 12;
 constexpr std::size_t ChunkHeaderSize = 8;
+/// A format chunk is 16 to 40 bytes; a far longer one is damage.
+constexpr std::size_t MostFormatSize = 1024;
 constexpr std::uint32_t IntegerEncoding = 1;
 constexpr std::uint32_t ExtendedEncoding = 0xfffe;  ///< The real encoding follows later in the chunk.
 constexpr std::uint32_t MaxSampleRate = 384000;
+/// Of the file, read at a time while its samples are converted.
+constexpr std::size_t BlockBytes = 1 << 16;
 
 struct WaveFormat {
     int ChannelCount = 0;
     int SampleRate = 0;
     std::size_t SampleSize = 0;
+};
+
+/// Where the samples lie in the file.
+struct DataChunk {
+    std::streamoff Offset = 0;
+    std::size_t Size = 0;
 };
 
 void Expect(bool condition, const char* fault) {
@@ -34,14 +47,11 @@ std::uint32_t ReadNumber(std::string_view bytes, std::size_t offset, std::size_t
     return value;
 }
 
-std::string_view FindChunk(std::string_view file, std::string_view tag) {
-    for (std::size_t start = FileHeaderSize;;) {
-        const std::size_t size = ReadNumber(file, start + 4, 4);
-        Expect(size <= file.size() - start - ChunkHeaderSize, "the sound file is cut short");
-        if (file.substr(start, 4) == tag)
-            return file.substr(start + ChunkHeaderSize, size);
-        start += ChunkHeaderSize + size + size % 2;
-    }
+std::string ReadBytes(std::ifstream& file, std::size_t size) {
+    std::string bytes(size, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(size));
+    Expect(static_cast<std::size_t>(file.gcount()) == size, "the sound file is cut short");
+    return bytes;
 }
 
 WaveFormat ReadFormat(std::string_view chunk) {
@@ -59,16 +69,52 @@ WaveFormat ReadFormat(std::string_view chunk) {
     return {static_cast<int>(channels), static_cast<int>(rate), bits / 8};
 }
 
-std::vector<std::int16_t> ReadSamples(std::string_view chunk, const WaveFormat& format) {
-    const std::size_t size = format.SampleSize;
-    std::vector<std::int16_t> samples(chunk.size() / (size * format.ChannelCount) * format.ChannelCount);
-    Expect(!samples.empty(), "the sound has no samples");
+/// Goes through the chunks for the format and the samples, reading only the format's.
+std::pair<WaveFormat, DataChunk> ReadLayout(std::ifstream& file, std::uintmax_t fileSize) {
+    const std::string header = ReadBytes(file, FileHeaderSize);
+    Expect(header.starts_with("RIFF") && header.substr(8, 4) == "WAVE", "not a WAV file");
+    std::optional<WaveFormat> format;
+    std::optional<DataChunk> data;
+    for (std::uintmax_t start = FileHeaderSize; !format || !data;) {
+        file.seekg(static_cast<std::streamoff>(start));
+        const std::string chunkHeader = ReadBytes(file, ChunkHeaderSize);
+        const std::size_t size = ReadNumber(chunkHeader, 4, 4);
+        Expect(size <= fileSize - start - ChunkHeaderSize, "the sound file is cut short");
+        if (chunkHeader.starts_with("fmt ") && !format) {
+            Expect(size <= MostFormatSize, "the sound file's format chunk is too long");
+            format = ReadFormat(ReadBytes(file, size));
+        } else if (chunkHeader.starts_with("data") && !data) {
+            data = DataChunk{static_cast<std::streamoff>(start + ChunkHeaderSize), size};
+        }
+        start += ChunkHeaderSize + size + size % 2;
+    }
+    return {*format, *data};
+}
 
-    const auto* bytes = reinterpret_cast<const unsigned char*>(chunk.data());
-    for (std::int16_t& sample : samples) {
-        // 8-bit samples are unsigned; of a wider one, the two high bytes are kept.
-        sample = static_cast<std::int16_t>(size == 1 ? (bytes[0] - 128) * 256 : bytes[size - 1] << 8 | bytes[size - 2]);
-        bytes += size;
+std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path, const WaveFormat& format, DataChunk data,
+                                      std::size_t count) {
+    std::ifstream file(path, std::ios::binary);
+    Expect(file.is_open(), "the file cannot be read");
+    file.seekg(data.Offset);
+    std::vector<std::int16_t> samples(count);
+    const std::size_t size = format.SampleSize;
+    if (size == 2 && std::endian::native == std::endian::little) {
+        // As they lie in the file: the music's megabytes come in a few milliseconds.
+        file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(count * size));
+        Expect(static_cast<std::size_t>(file.gcount()) == count * size, "the sound file is cut short");
+        return samples;
+    }
+    const std::size_t perBlock = BlockBytes / size;
+    std::string block;
+    for (std::size_t first = 0; first < count; first += perBlock) {
+        block = ReadBytes(file, std::min(perBlock, count - first) * size);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
+        for (std::size_t i = first; i < first + block.size() / size; ++i) {
+            // 8-bit samples are unsigned; of a wider one, the two high bytes are kept.
+            samples[i] =
+                static_cast<std::int16_t>(size == 1 ? (bytes[0] - 128) * 256 : bytes[size - 1] << 8 | bytes[size - 2]);
+            bytes += size;
+        }
     }
     return samples;
 }
@@ -76,14 +122,18 @@ std::vector<std::int16_t> ReadSamples(std::string_view chunk, const WaveFormat& 
 }  // namespace
 
 ImportedFile WaveImporter::Import(const std::filesystem::path& file, const std::string& /*name*/) {
-    const std::optional<std::string> bytes = ReadFile(file);
-    Expect(bytes.has_value(), "the file cannot be read");
-    Expect(bytes->size() >= FileHeaderSize && bytes->starts_with("RIFF") && bytes->substr(8, 4) == "WAVE",
-           "not a WAV file");
-
-    const WaveFormat format = ReadFormat(FindChunk(*bytes, "fmt "));
-    return {.Main = std::make_unique<AudioClip>(format.SampleRate, format.ChannelCount,
-                                                ReadSamples(FindChunk(*bytes, "data"), format))};
+    std::ifstream stream(file, std::ios::binary);
+    std::error_code unknownSize;
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, unknownSize);
+    Expect(stream && !unknownSize, "the file cannot be read");
+    const auto [format, data] = ReadLayout(stream, fileSize);
+    const std::size_t count = data.Size / (format.SampleSize * format.ChannelCount) * format.ChannelCount;
+    Expect(count > 0, "the sound has no samples");
+    // The samples are read as the sound card first needs them.
+    return {.Main =
+                std::make_unique<AudioClip>(format.SampleRate, format.ChannelCount, count, [file, format, data, count] {
+                    return ReadSamples(file, format, data, count);
+                })};
 }
 
 }  // namespace throng

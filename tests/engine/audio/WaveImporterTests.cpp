@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WaveImporter.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +37,42 @@ TEST(WaveImporter, ReadsEveryIntegerWidthAndSkipsOtherChunks) {
     for (const std::string& file :
          {Wave(1, 8, "\xc0\x00"s), Wave(2, 16, "\x00\x40\x00\x80"s), Wave(1, 24, "\x11\x00\x40\x11\x00\x80"s)})
         EXPECT_THAT(Import(file), testing::ElementsAre(16384, -32768));
+}
+
+TEST(WaveImporter, ReadsTheSamplesWhenAskedAndAgainOnceForgotten) {
+    std::vector<std::string> warnings;
+    const LogListener log([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    const TemporaryFolder folder;
+    const auto path = folder.Path() / "Sound.wav";
+    WriteFile(path, Wave(1, 16, "\x00\x40\x00\x80"s));
+    const ImportedFile file = WaveImporter().Import(path, "Sound");
+    auto& clip = dynamic_cast<AudioClip&>(*file.Main);
+    EXPECT_DOUBLE_EQ(clip.Length(), 2.0 / 8000);
+
+    // Read only now, so what the file holds now.
+    WriteFile(path, Wave(1, 16, "\x00\x20\x00\x10"s));
+    EXPECT_THAT(clip.Samples(), testing::ElementsAre(8192, 4096));
+    WriteFile(path, Wave(1, 16, "\x00\x40\x00\x80"s));
+    EXPECT_THAT(clip.Samples(), testing::ElementsAre(8192, 4096)) << "kept until forgotten";
+    clip.ForgetSamples();
+    EXPECT_THAT(clip.Samples(), testing::ElementsAre(16384, -32768));
+    EXPECT_THAT(warnings, testing::IsEmpty());
+
+    // A file that has gone or been cut short since leaves the sound silent, at its length.
+    for (const std::string& bytes : {""s, Wave(1, 16, "\x00\x40\x00\x80"s).substr(0, 58)}) {
+        std::filesystem::remove(path);
+        if (!bytes.empty())
+            WriteFile(path, bytes);
+        clip.ForgetSamples();
+        EXPECT_THAT(clip.Samples(), testing::ElementsAre(0, 0));
+    }
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("cannot be read again")));
+    EXPECT_THAT(warnings, testing::SizeIs(2));
+
+    // A clip made of samples has nothing to read them again from.
+    AudioClip made(8000, 1, {1, 2});
+    made.ForgetSamples();
+    EXPECT_THAT(made.Samples(), testing::ElementsAre(1, 2));
 }
 
 TEST(WaveImporter, RefusesDamagedAndUnsupportedFiles) {

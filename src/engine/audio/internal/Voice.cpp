@@ -27,24 +27,26 @@ ClipBuffer::ClipBuffer(AudioClip& clip) : _clip(clip) {
     // instead, and take some of it off each side, by how much depending on its version.
     std::vector<std::int16_t> sides;
     std::span<const std::int16_t> samples = clip.Samples();
+    ComputeBlockPeaks(samples, clip.ChannelCount(), clip.SampleRate());
     if (clip.ChannelCount() == 1) {
+        sides.reserve(2 * samples.size());
         for (const std::int16_t sample : samples)
             sides.insert(sides.end(), {sample, sample});
         samples = sides;
     }
     alBufferData(_handle, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                  clip.SampleRate());
-    ComputeBlockPeaks(clip);
+    // The card has its own copy now.
+    clip.ForgetSamples();
 }
 
 ClipBuffer::~ClipBuffer() {
     alDeleteBuffers(1, &_handle);
 }
 
-void ClipBuffer::ComputeBlockPeaks(const AudioClip& clip) {
-    _blocksPerSecond = clip.SampleRate() / static_cast<double>(BlockFrames);
-    const auto samples = clip.Samples();
-    const std::size_t blockSamples = BlockFrames * static_cast<std::size_t>(clip.ChannelCount());
+void ClipBuffer::ComputeBlockPeaks(std::span<const std::int16_t> samples, int channelCount, int sampleRate) {
+    _blocksPerSecond = sampleRate / static_cast<double>(BlockFrames);
+    const std::size_t blockSamples = BlockFrames * static_cast<std::size_t>(channelCount);
     for (std::size_t start = 0; start < samples.size(); start += blockSamples) {
         int loudest = 0;
         for (const int sample : samples.subspan(start, std::min(blockSamples, samples.size() - start)))

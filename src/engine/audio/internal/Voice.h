@@ -24,7 +24,7 @@ public:
     float LoudestBetween(double fromSeconds, double toSeconds, bool isLooping) const;
 
 private:
-    void ComputeBlockPeaks(const AudioClip& clip);
+    void ComputeBlockPeaks(std::span<const std::int16_t> samples, int channelCount, int sampleRate);
 
     Ref<AudioClip> _clip;
     ALuint _handle = 0;
