@@ -274,8 +274,13 @@ private:
     const std::optional<CrowdingLimit>& _limit;
 };
 
-/// Every level of every list of locations in a file of its own, each once, with its first entry.
-std::map<std::string, const CommonLevelInfo*> ListedLevels() {
+std::string Where(const DataOrigin& origin) {
+    return origin.File ? fmt::format("{}:{}", *origin.File, origin.Line) : "?";
+}
+
+/// Every level of every list of locations in a file of its own, each once, with its first entry. Within one list, two
+/// entries of one name are a fault: the name keys the level's saved progress and its analytics, and picks it.
+std::map<std::string, const CommonLevelInfo*> ListedLevels(bool& isSound) {
     std::map<std::string, const CommonLevelInfo*> levels;
     for (const std::string& name : Assets().Names()) {
         if (const auto file = Assets().FileOf(name); !file || file->extension() != ".asset")
@@ -283,11 +288,22 @@ std::map<std::string, const CommonLevelInfo*> ListedLevels() {
         const Ref<CommonLocationsSettings> settings = Assets().TryLoad<CommonLocationsSettings>(name);
         if (!settings)
             continue;
+        std::map<std::string, const CommonLevelInfo*> named;
         for (auto locations : {settings->TutorialLocationInfos(), settings->LocationInfos()}) {
             for (const CommonLocationInfo& location : locations) {
                 for (const CommonLevelInfo& level : location.LevelInfos) {
                     if (!level.LevelPrefabAsset.IsEmpty())
                         levels.emplace(level.LevelPrefabAsset.ResourcePath(), &level);
+                    const auto [first, isNew] = named.emplace(level.Name, &level);
+                    if (isNew)
+                        continue;
+                    Log::Error("{}", DataError(level.Origin,
+                                               fmt::format("the level '{}' is listed at {} too: the two would share "
+                                                           "a saved progress and an analytics name, and --level "
+                                                           "would reach only the first: give each a name of its own",
+                                                           level.Name, Where(first->second->Origin)))
+                                         .what());
+                    isSound = false;
                 }
             }
         }
@@ -299,7 +315,7 @@ std::map<std::string, const CommonLevelInfo*> ListedLevels() {
 
 bool CheckLevels(const std::optional<CrowdingLimit>& limit) {
     bool isSound = true;
-    for (const auto& [name, entry] : ListedLevels()) {
+    for (const auto& [name, entry] : ListedLevels(isSound)) {
         const Ref<Template> level = Assets().TryLoad<Template>(name);
         if (!level) {
             // A faulty template has been logged in loading.
