@@ -279,7 +279,8 @@ std::string Where(const DataOrigin& origin) {
 }
 
 /// Every level of every list of locations in a file of its own, each once, with its first entry. Within one list, two
-/// entries of one name are a fault: the name keys the level's saved progress and its analytics, and picks it.
+/// entries of one name are a fault, for the name keys the level's saved progress and its analytics, and picks it; and
+/// so is a location without levels, which the campaign would pass by.
 std::map<std::string, const CommonLevelInfo*> ListedLevels(bool& isSound) {
     std::map<std::string, const CommonLevelInfo*> levels;
     for (const std::string& name : Assets().Names()) {
@@ -291,6 +292,13 @@ std::map<std::string, const CommonLevelInfo*> ListedLevels(bool& isSound) {
         std::map<std::string, const CommonLevelInfo*> named;
         for (auto locations : {settings->TutorialLocationInfos(), settings->LocationInfos()}) {
             for (const CommonLocationInfo& location : locations) {
+                if (location.LevelInfos.empty()) {
+                    Log::Error("{}", DataError(location.Origin, "this location lists no levels, and the campaign "
+                                                                "would pass it by: list them under levelInfos, or "
+                                                                "take the location out")
+                                         .what());
+                    isSound = false;
+                }
                 for (const CommonLevelInfo& level : location.LevelInfos) {
                     if (!level.LevelPrefabAsset.IsEmpty())
                         levels.emplace(level.LevelPrefabAsset.ResourcePath(), &level);

@@ -1,5 +1,6 @@
 #include "game/startup/GameDataCheck.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/AssetDatabase.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/skins/SkinIdsCheck.h"

@@ -72,11 +72,6 @@ TEST_F(GameDataChecks, APriceSpeedOrNameThatCannotBeIsRefusedWithItsFile) {
          "Configs/IdleCards.asset:15:", "at level 20 the price is -90, but a price or an amount of a currency cannot"},
         {"Rewards/LevelWin.asset", Shipped("Rewards/LevelWin.asset", "amountToAdd: 40", "amountToAdd: -40"),
          "Rewards/LevelWin.asset:2:", "'amountToAdd' is -40, but a price or an amount of a currency cannot be below 0"},
-        // A location that the campaign would pass by.
-        {"Configs/Locations.asset",
-         ReadFile(ShippedAssetsFolder() / "Configs/Locations.asset").value() +
-             "  - {locationName: Empty, levelInfos: []}\n",
-         "Configs/Locations.asset:67:", "this location lists no levels, and the campaign would pass it by"},
         // The crowd would run backwards.
         {"Configs/IdleCards.asset",
          Shipped("Configs/IdleCards.asset", "startModificator: 440", "startModificator: -900"),
@@ -90,6 +85,11 @@ TEST_F(GameDataChecks, APriceSpeedOrNameThatCannotBeIsRefusedWithItsFile) {
         // One name for two levels, or one id for two skins.
         {"Configs/Locations.asset", Shipped("Configs/Locations.asset", "{name: Beach2,", "{name: Beach1,"),
          "Configs/Locations.asset:23:", "the level 'Beach1' is listed at ", true},
+        // A location that the campaign would pass by.
+        {"Configs/Locations.asset",
+         ReadFile(ShippedAssetsFolder() / "Configs/Locations.asset").value() +
+             "  - {locationName: Empty, levelInfos: []}\n",
+         "Configs/Locations.asset:67:", "this location lists no levels, and the campaign would pass it by", true},
         {"Skins/Hats/Cap.asset", Shipped("Skins/Hats/Cap.asset", "hat_cap", "hat_beanie"),
          "Skins/Hats/Cap.asset: the skinId 'hat_beanie' is that of ", "Skins/Hats/Beanie.asset too", true},
         {"Screens/HelpPopup.prefab", "extends: UI/Popup", "HelpPopup is a screen that code registers",

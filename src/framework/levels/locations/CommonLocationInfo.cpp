@@ -18,10 +18,8 @@ void CommonLocationInfo::Describe(Fields& fields) {
     fields("fogConfiguration", FogConfiguration);
     fields("cameraColor", CameraColor);
     fields("levelInfos", LevelInfos);
-    fields.Require(!LevelInfos.empty(),
-                   "this location lists no levels, and the campaign would pass it by: list them under levelInfos, "
-                   "or take the location out",
-                   "levelInfos");
+    if (const DataOrigin* origin = fields.RecordOrigin())
+        Origin = *origin;
 }
 
 CommonLevelInfo& CommonLocationInfo::LevelByIndex(int index) {
