@@ -3,7 +3,7 @@
 #include "engine/scene/Guard.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
 #include "framework/startup/GameManager.h"
-#include "game/level/LevelCheck.h"
+#include "game/startup/GameDataCheck.h"
 #include "playtest/EveryPiece.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
@@ -75,13 +75,10 @@ void CheckAssets(const SessionOptions& options) {
     const TemporaryFolder saves;
     const auto engine =
         MakeGameEngine(std::make_shared<SimulatedDevice>(saves.Path()), options.Seed, options.ExtraAssets);
-    // The levels' own rules are weighed on data that loads, so that no fault is told twice.
-    if (Assets().CheckAll()) {
-        CheckLevels(CrowdingLimit{.StretchMeters = Route::Horizon + Route::StretchBehind,
-                                  .MostPieces = Prospect::MostPieces,
-                                  .Reason = "the playtests' player weighs no more at once, so it cannot play the "
-                                            "level (the game itself can)"});
-    }
+    CheckGameData(CrowdingLimit{.StretchMeters = Route::Horizon + Route::StretchBehind,
+                                .MostPieces = Prospect::MostPieces,
+                                .Reason = "the playtests' player weighs no more at once, so it cannot play the "
+                                          "level (the game itself can)"});
     fmt::print("Checked {} assets\n", Assets().Names().size());
 }
 

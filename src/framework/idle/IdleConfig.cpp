@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "framework/audio/AudioSystemUnit.h"
+#include "framework/economy/PriceField.h"
 
 #include <algorithm>
 #include <ranges>
@@ -27,11 +28,25 @@ void IdleCardConfig::Describe(Fields& fields) {
     fields("disabledCardIcon", disabledCardIcon);
     fields("name", name);
     fields("positionIndex", positionIndex);
-    fields("startPrice", startPrice);
+    DescribePrice(fields, "startPrice", startPrice);
     fields("priceChangeValue", priceChangeValue);
     fields("startModificator", startModificator);
     fields("modificatorChangeValue", modificatorChangeValue);
     fields("maxLevel", maxLevel);
+    // Both are linear in the level, so their ends bound them.
+    RequirePrice(fields, "priceChangeValue", Price(maxLevel), fmt::format("at level {} the price is", maxLevel));
+    if (idleType == IdleTypes::Speed) {
+        fields.Require(startModificator > 0,
+                       fmt::format("'startModificator' is {}, but the crowd's speed must be above 0, or it would stand "
+                                   "or run backwards: give more than 0",
+                                   startModificator),
+                       "startModificator");
+        fields.Require(Modificator(maxLevel) > 0,
+                       fmt::format("at level {} the crowd's speed is {}, but it must be above 0, or the crowd would "
+                                   "stand or run backwards: give a modificatorChangeValue that keeps it above 0",
+                                   maxLevel, Modificator(maxLevel)),
+                       "modificatorChangeValue");
+    }
     fields("effectUpgradeUi", effectUpgradeUi);
     fields("effectUpgradeIngame", effectUpgradeIngame);
 }

@@ -2,12 +2,13 @@
 
 #include "engine/data/Fields.h"
 #include "framework/analytics/AnalyticsKeys.h"
+#include "framework/economy/PriceField.h"
 
 namespace throng {
 
 void SkinProgressInfo::Describe(Fields& fields) {
     fields("type", Type);
-    fields("value", Value);
+    DescribePrice(fields, "value", Value);
 }
 
 SkinValue::SkinValue(std::string skinId)

@@ -27,6 +27,9 @@ constexpr float SpeedCardUnit = 50;
 void SteeredCrowd::Describe(Fields& fields) {
     CrowdBase::Describe(fields);
     fields("boostMovingSpeed", _boostMovingSpeed);
+    fields.Require(_boostMovingSpeed > 0,
+                   "boostMovingSpeed must be above 0, or a boost would stop the crowd or turn it back",
+                   "boostMovingSpeed");
     fields("moveSettings", _moveSettings);
     fields("cameraOffsetPerCharacter", _cameraOffsetPerCharacter);
     _recruitFeedback.Describe(fields);

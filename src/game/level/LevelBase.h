@@ -87,6 +87,8 @@ public:
     const std::vector<LocalLevelInfo>& LocalLevelInfos() const { return _localLevelInfos; }
     Ref<FinishControllerBase> FinishController() const { return _localLevelInfo.FinishControllerBase; }
     Ref<FinishTrigger> GetFinishTrigger() const { return _finishTriger; }
+    /// The runners placed in the level that make up the crowd at the start, beside those that the crowd spawns.
+    const std::vector<Ref<RunningCharacter>>& StartCharacters() const { return _startCharacters; }
     Ref<ResultController> GetResultController() const { return _resultController; }
     /// Half the width of the track that the crowd may use.
     float MaxSideOffset() const { return _maxSideOffset; }

@@ -53,6 +53,14 @@ bool IsSameFile(const DataOrigin& a, const DataOrigin& b) {
     return a.File && b.File && *a.File == *b.File;
 }
 
+/// Over a piece of road, or within a step of its end.
+bool LiesOnRoad(const std::vector<Bounds>& roads, Vector3 point) {
+    return std::ranges::any_of(roads, [&](const Bounds& road) {
+        return road.Min.x <= point.x && point.x <= road.Max.x && road.Min.z - RoadSlack <= point.z &&
+               point.z <= road.Max.z + RoadSlack;
+    });
+}
+
 /// A level as a location lists it.
 struct Listing {
     std::string Name;  ///< Of the template.
@@ -113,8 +121,6 @@ private:
         const Vector3 line = finishPart.Position();
         if (line.z <= StartZ)
             Fail(where, fmt::format("the finish, at z = {}, lies behind the start, at z = {}", line.z, StartZ));
-        bool isOnRoad = false;
-        float roadEnd = StartZ;
         struct Floor {
             float From = 0;
             float To = 0;
@@ -133,17 +139,17 @@ private:
                 // The run starts at the middle of the road, and goes straight on.
                 if (road.Min.x <= 0 && 0 <= road.Max.x)
                     floors.push_back({road.Min.z, road.Max.z, placed});
-                if (!isGround)
-                    continue;
-                roadEnd = std::max(roadEnd, road.Max.z);
-                isOnRoad = isOnRoad || (road.Min.z - RoadSlack <= line.z && line.z <= road.Max.z + RoadSlack &&
-                                        road.Min.x <= line.x && line.x <= road.Max.x);
             }
         };
         ForEachBelow(_root, nullptr, visit);
-        if (!isOnRoad)
+        const std::vector<Bounds> roads = Roads(finishPart);
+        if (!LiesOnRoad(roads, line)) {
+            float roadEnd = StartZ;
+            for (const Bounds& road : roads)
+                roadEnd = std::max(roadEnd, road.Max.z);
             Fail(where, fmt::format("the finish, at [{}, {}], lies on no road, and the road ends at z = {}", line.x,
                                     line.z, roadEnd));
+        }
         std::ranges::sort(floors, {}, &Floor::From);
         float reached = StartZ;
         for (const Floor& floor : floors) {
@@ -159,7 +165,23 @@ private:
         }
     }
 
-    /// The most members that a way through can gather, losing none: every recruit met, and each row's better gate.
+    /// The bounds of every piece of road, the finish's own ground left out.
+    std::vector<Bounds> Roads(const SceneObject& finishPart) const {
+        std::vector<Bounds> roads;
+        auto visit = [&](const SceneObject& object, const SceneObject* placed) {
+            if (placed == &finishPart || object.Layer() != GameLayers::Get().Ground)
+                return;
+            for (const Ref<Collider>& ground : object.GetComponents<Collider>()) {
+                if (!ground->IsTrigger())
+                    roads.push_back(ground->WorldBounds());
+            }
+        };
+        ForEachBelow(_root, nullptr, visit);
+        return roads;
+    }
+
+    /// The most members that a way through can gather, losing none: the runners that the level starts with, every
+    /// recruit on the road met, and each row's better gate. What lies off the road is never met.
     void CheckSlots(const LevelBase& base, const SceneObject& finishPart) const {
         const auto& infos = base.LocalLevelInfos();
         const auto info = std::ranges::find(infos, base.LevelType(), &LocalLevelInfo::LevelType);
@@ -167,6 +189,12 @@ private:
             info == infos.end() ? nullptr : info->CrowdController.As<LevelMultiplicatorCrowdController>();
         if (!crowd)
             return;
+        std::set<const RunningCharacter*> starters;
+        for (const Ref<RunningCharacter>& starter : base.StartCharacters()) {
+            if (starter)
+                starters.insert(starter.Get());
+        }
+        const std::vector<Bounds> roads = Roads(finishPart);
         struct Meeting {
             float Z = 0;
             const Gate* Arithmetic = nullptr;  ///< Else a recruit.
@@ -174,19 +202,19 @@ private:
         };
         std::vector<Meeting> meetings;
         auto visit = [&](const SceneObject& object, const SceneObject* placed) {
-            if (placed == &finishPart)
+            if (placed == &finishPart || !LiesOnRoad(roads, object.Position()))
                 return;
             if (const Ref<Gate> gate = object.GetComponent<Gate>())
                 meetings.push_back({object.Position().z, gate.Get(), placed});
             const Ref<RunningCharacter> figure = object.GetComponent<RunningCharacter>();
-            if (figure && figure->StartCharacterTeam() == CharacterTeam::None)
+            if (figure && figure->StartCharacterTeam() == CharacterTeam::None && !starters.contains(figure.Get()))
                 meetings.push_back({object.Position().z, nullptr, placed});
         };
         ForEachBelow(_root, nullptr, visit);
         // At one place, recruits first: that is the better order.
         std::ranges::sort(meetings, {}, [](const Meeting& each) { return std::pair(each.Z, bool(each.Arithmetic)); });
         const int slots = crowd->Formation().SlotCount();
-        int members = crowd->StartCharacterCount();
+        int members = crowd->StartCharacterCount() + static_cast<int>(starters.size());
         std::set<const Gate*> passed;
         for (const Meeting& meeting : meetings) {
             if (!meeting.Arithmetic) {
@@ -246,8 +274,14 @@ private:
     const std::optional<CrowdingLimit>& _limit;
 };
 
-/// Every level of every list of locations in a file of its own, each once, with its first entry.
-std::map<std::string, const CommonLevelInfo*> ListedLevels() {
+std::string Where(const DataOrigin& origin) {
+    return origin.File ? fmt::format("{}:{}", *origin.File, origin.Line) : "?";
+}
+
+/// Every level of every list of locations in a file of its own, each once, with its first entry. Within one list, two
+/// entries of one name are a fault, for the name keys the level's saved progress and its analytics, and picks it; and
+/// so is a location without levels, which the campaign would pass by.
+std::map<std::string, const CommonLevelInfo*> ListedLevels(bool& isSound) {
     std::map<std::string, const CommonLevelInfo*> levels;
     for (const std::string& name : Assets().Names()) {
         if (const auto file = Assets().FileOf(name); !file || file->extension() != ".asset")
@@ -255,11 +289,29 @@ std::map<std::string, const CommonLevelInfo*> ListedLevels() {
         const Ref<CommonLocationsSettings> settings = Assets().TryLoad<CommonLocationsSettings>(name);
         if (!settings)
             continue;
+        std::map<std::string, const CommonLevelInfo*> named;
         for (auto locations : {settings->TutorialLocationInfos(), settings->LocationInfos()}) {
             for (const CommonLocationInfo& location : locations) {
+                if (location.LevelInfos.empty()) {
+                    Log::Error("{}", DataError(location.Origin, "this location lists no levels, and the campaign "
+                                                                "would pass it by: list them under levelInfos, or "
+                                                                "take the location out")
+                                         .what());
+                    isSound = false;
+                }
                 for (const CommonLevelInfo& level : location.LevelInfos) {
                     if (!level.LevelPrefabAsset.IsEmpty())
                         levels.emplace(level.LevelPrefabAsset.ResourcePath(), &level);
+                    const auto [first, isNew] = named.emplace(level.Name, &level);
+                    if (isNew)
+                        continue;
+                    Log::Error("{}", DataError(level.Origin,
+                                               fmt::format("the level '{}' is listed at {} too: the two would share "
+                                                           "a saved progress and an analytics name, and --level "
+                                                           "would reach only the first: give each a name of its own",
+                                                           level.Name, Where(first->second->Origin)))
+                                         .what());
+                    isSound = false;
                 }
             }
         }
@@ -271,7 +323,7 @@ std::map<std::string, const CommonLevelInfo*> ListedLevels() {
 
 bool CheckLevels(const std::optional<CrowdingLimit>& limit) {
     bool isSound = true;
-    for (const auto& [name, entry] : ListedLevels()) {
+    for (const auto& [name, entry] : ListedLevels(isSound)) {
         const Ref<Template> level = Assets().TryLoad<Template>(name);
         if (!level) {
             // A faulty template has been logged in loading.

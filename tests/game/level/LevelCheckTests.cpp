@@ -95,10 +95,18 @@ TEST_F(LevelChecks, ALevelThatCannotBeFinishedOrPlayedIsRefusedAtTheLineToMend) 
         {"[0, 0, 50]", row + "{count: -1000000000}}}", "Levels/Test.prefab:5:", "but the limit is -10000"},
         {"[0, 0, 50]", row + "{count: 0, isMultiply: true, isPositive: false}}}", "Levels/Test.prefab:5:",
          "a gate that divides needs a count other than 0: give count: 1 or more, or isPositive: true"},
+        // The runner that the level starts with joins the recruits before every multiplier.
         {"[0, 0, 50]",
-         "- {template: Track/Recruits5}\n"
-         "- {template: Track/GateRow, position: [0, 0, 20], set: {Left/Gate: {count: 61, isMultiply: true}}}",
-         "Levels/Test.prefab:6:", "the best way through has 305 members here, at z = 20, but the crowd has 300 slots"},
+         "- {template: Track/Recruits5, position: [0, 0, 10]}\n" + row +
+             "{count: 5, isMultiply: true}, Right/Gate: {count: 15, isPositive: false}}, position: [0, 0, 20]}\n" +
+             row + "{count: 33}, Right/Gate: {count: 15, isPositive: false}}, position: [0, 0, 30]}\n" + row +
+             "{count: 5, isMultiply: true}, Right/Gate: {count: 15, isPositive: false}}, position: [0, 0, 40]}",
+         "Levels/Test.prefab:8:", "the best way through has 315 members here, at z = 40, but the crowd has 300 slots"},
+        // Recruits off the road are never met.
+        {"[0, 0, 50]",
+         "- {template: Track/Recruits10, position: [40, 0, 10]}\n" + row +
+             "{count: 61, isMultiply: true}}, position: [0, 0, 20]}",
+         "", ""},
         {"[0, 0, 50]", "- {name: Fade, components: {ScrollEdgeFade: {length: 0}}}",
          "Levels/Test.prefab:5:", "length must be above 0"},
         // Laid over a template that has none, and wrong in itself.

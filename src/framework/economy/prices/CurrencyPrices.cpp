@@ -1,5 +1,6 @@
 #include "framework/economy/prices/CurrencyPrices.h"
 
+#include "framework/economy/PriceField.h"
 #include "framework/economy/currencies/Currencies.h"
 
 namespace throng {
@@ -10,8 +11,8 @@ ISpendImplementation& SpendMainValueSettingsBase::DefaultImplementation() {
 
 void IncreasedSpendMainValueSettings::Describe(Fields& fields) {
     SpendMainValueSettingsBase::Describe(fields);
-    fields("mainCurrencyValue", _mainCurrencyValue);
-    fields("increaseDeltaValue", _increaseDeltaValue);
+    DescribePrice(fields, "mainCurrencyValue", _mainCurrencyValue);
+    DescribePrice(fields, "increaseDeltaValue", _increaseDeltaValue);
 }
 
 float IncreasedSpendMainValueSettings::SpendValue() const {

@@ -1,11 +1,12 @@
 #include "framework/economy/prices/SpendSettingsBase.h"
 
+#include "framework/economy/PriceField.h"
 #include "framework/ui/toasts/ToastManager.h"
 
 namespace throng {
 
 void SpendSettingsBase::Describe(Fields& fields) {
-    fields("spendValue", _spendValue);
+    DescribePrice(fields, "spendValue", _spendValue);
 }
 
 std::string SpendSettingsBase::GetText() const {

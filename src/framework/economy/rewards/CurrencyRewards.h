@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "framework/economy/PriceField.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/economy/rewards/ICurrencyReward.h"
 #include "framework/economy/rewards/RewardSO.h"
@@ -13,7 +14,7 @@ class CurrencyRewardSO : public CustomizableRewardSO<H, float>, public ICurrency
 public:
     void Describe(Fields& fields) override {
         RewardSO::Describe(fields);
-        fields("amountToAdd", _amountToAdd);
+        DescribePrice(fields, "amountToAdd", _amountToAdd);
     }
 
     float Amount() const override { return _amountToAdd; }

@@ -18,6 +18,8 @@ void CommonLocationInfo::Describe(Fields& fields) {
     fields("fogConfiguration", FogConfiguration);
     fields("cameraColor", CameraColor);
     fields("levelInfos", LevelInfos);
+    if (const DataOrigin* origin = fields.RecordOrigin())
+        Origin = *origin;
 }
 
 CommonLevelInfo& CommonLocationInfo::LevelByIndex(int index) {

@@ -22,6 +22,7 @@ public:
     throng::FogConfiguration FogConfiguration;
     Color CameraColor;
     std::vector<CommonLevelInfo> LevelInfos;
+    DataOrigin Origin;  ///< For the check that weighs the campaign.
 
     void Describe(Fields& fields);
 

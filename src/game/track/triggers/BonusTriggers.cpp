@@ -1,5 +1,6 @@
 #include "game/track/triggers/BonusTriggers.h"
 
+#include "framework/economy/PriceField.h"
 #include "framework/economy/currencies/Currencies.h"
 #include "framework/effects/EffectSpawner.h"
 #include "game/level/LevelBase.h"
@@ -28,7 +29,7 @@ void BoostTrigger::PlayerTeamTrigger(RunningCharacter& character) {
 
 void KeyCurrencyTrigger::Describe(Fields& fields) {
     BonusTrigger::Describe(fields);
-    fields("addAmount", _addAmount);
+    DescribePrice(fields, "addAmount", _addAmount);
 }
 
 void KeyCurrencyTrigger::Start() {
@@ -45,7 +46,7 @@ void KeyCurrencyTrigger::PlayerTeamTrigger(RunningCharacter& character) {
 
 void MainCurrencyTrigger::Describe(Fields& fields) {
     BonusTrigger::Describe(fields);
-    fields("moneyAmount", _moneyAmount);
+    DescribePrice(fields, "moneyAmount", _moneyAmount);
 }
 
 void MainCurrencyTrigger::PlayerTeamTrigger(RunningCharacter& character) {
