@@ -22,9 +22,9 @@ using DocExamples = MainSceneTest;
 
 /// The names that the documents' examples make, or stand for any name.
 const std::set<std::string> Made{
-    "Levels/NAME",    "Effects/NAME",      "Audio/NAME",        "Models/Hats/Fez",
-    "Skins/Hats/Fez", "UI/Skins/Hats/Fez", "Screens/HelpPopup", "Screens/PrizePopup",
-    "Materials/Blue", "Materials/Toy",     "Models/Sign",
+    "Levels/NAME",       "Effects/NAME",      "Audio/NAME",         "Models/Hats/Fez", "Skins/Hats/Fez",
+    "UI/Skins/Hats/Fez", "Screens/HelpPopup", "Screens/PrizePopup", "Materials/Blue",  "Materials/Toy",
+    "Models/Sign",       "Audio/Help",        "Levels/Huge",
 };
 
 /// An asset, a folder of them, or a model that the page on models names without its folder.

@@ -8,8 +8,8 @@ namespace throng {
 std::vector<Baker> AllBakers() {
     return {
         {".model", ".glb", BakeModel},
-        {".sound", ".wav", BakeSound},
-        {".music", ".wav", BakeMusic},
+        {".sound", ".wav", [](const DataNode& recipe, std::string_view) { return BakeSound(recipe); }},
+        {".music", ".wav", [](const DataNode& recipe, std::string_view) { return BakeMusic(recipe); }},
     };
 }
 

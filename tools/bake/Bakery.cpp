@@ -3,8 +3,11 @@
 #include "engine/base/Files.h"
 #include "engine/data/Formats.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -17,6 +20,7 @@ namespace fs = std::filesystem;
 struct Job {
     const Baker* Maker = nullptr;
     fs::path Recipe;
+    std::string Name;
     fs::path Output;
     std::string Error;
 };
@@ -33,14 +37,34 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
     return files;
 }
 
-std::vector<Job> FindJobs(std::span<const Baker> bakers, const BakeOptions& options) {
+/// An asset's name is its path without the extension, so two files of one name would both claim it, and the loader
+/// would take whichever it met first: a wave beside a sound recipe would play in the recipe's place.
+std::vector<std::string> FindSharedNames(std::span<const fs::path> files, std::set<fs::path>& shared) {
+    std::map<fs::path, fs::path> byName;
+    std::vector<std::string> errors;
+    for (const fs::path& file : files) {
+        const auto [first, isNew] = byName.emplace(fs::path(file).replace_extension(), file);
+        if (isNew)
+            continue;
+        shared.insert(first->second);
+        shared.insert(file);
+        errors.push_back(
+            fmt::format("{}: has the same name as {}, and two files may not share one: rename or remove one",
+                        file.string(), first->second.string()));
+    }
+    return errors;
+}
+
+std::vector<Job> FindJobs(std::span<const Baker> bakers, std::span<const fs::path> files, const BakeOptions& options) {
     std::vector<Job> jobs;
-    for (const fs::path& file : FilesBelow(options.Recipes)) {
+    for (const fs::path& file : files) {
         const auto baker = std::ranges::find(bakers, file.extension().string(), &Baker::RecipeExtension);
         if (baker == bakers.end())
             continue;
-        fs::path output = options.Output / file.lexically_relative(options.Recipes);
-        jobs.push_back({&*baker, file, output.replace_extension(baker->OutputExtension)});
+        const fs::path relative = file.lexically_relative(options.Recipes);
+        fs::path output = options.Output / relative;
+        jobs.push_back({&*baker, file, fs::path(relative).replace_extension().generic_string(),
+                        output.replace_extension(baker->OutputExtension)});
     }
     return jobs;
 }
@@ -68,7 +92,7 @@ void Run(Job& job) {
     try {
         // An interrupted build must not leave half a file that looks up to date.
         const fs::path unfinished = fs::path(job.Output) += ".unfinished";
-        WriteFile(unfinished, job.Maker->Bake(ReadYamlFile(job.Recipe)));
+        WriteFile(unfinished, job.Maker->Bake(ReadYamlFile(job.Recipe), job.Name));
         fs::rename(unfinished, job.Output);
     } catch (const DataError& error) {
         job.Error = error.what();
@@ -95,8 +119,13 @@ void RunAll(std::span<Job> jobs) {
 
 BakeReport BakeFolder(std::span<const Baker> bakers, const BakeOptions& options) {
     fs::create_directories(options.Output);
-    std::vector<Job> jobs = FindJobs(bakers, options);
-    BakeReport report{.Removed = RemoveOrphans(bakers, jobs, options.Output)};
+    const std::vector<fs::path> files = FilesBelow(options.Recipes);
+    std::set<fs::path> shared;
+    BakeReport report{.Errors = FindSharedNames(files, shared)};
+    std::vector<Job> jobs = FindJobs(bakers, files, options);
+    // What such a recipe baked before is removed with it, or it would go on standing in for the recipe.
+    std::erase_if(jobs, [&](const Job& job) { return shared.contains(job.Recipe); });
+    report.Removed = RemoveOrphans(bakers, jobs, options.Output);
 
     std::erase_if(jobs, [&](const Job& job) { return IsUpToDate(job, options); });
     RunAll(jobs);

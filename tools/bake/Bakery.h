@@ -14,8 +14,9 @@ namespace throng {
 struct Baker {
     std::string_view RecipeExtension;
     std::string_view OutputExtension;
-    /// Gives the file's bytes, or throws. Runs on several threads at once.
-    std::string (*Bake)(const DataNode& recipe);
+    /// Gives the file's bytes, or throws. `name` is the asset's, such as "Models/Hats/Cap". Runs on several threads at
+    /// once.
+    std::string (*Bake)(const DataNode& recipe, std::string_view name);
 };
 
 struct BakeOptions {
@@ -32,7 +33,7 @@ struct BakeReport {
 };
 
 /// Brings the output folder up to date with the recipes, keeping their relative names. A baked file whose recipe is
-/// gone or broken is deleted.
+/// gone or broken, or shares its name with another file, is deleted.
 BakeReport BakeFolder(std::span<const Baker> bakers, const BakeOptions& options);
 
 }  // namespace throng

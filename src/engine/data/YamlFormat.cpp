@@ -92,9 +92,18 @@ DataNode ParseYaml(std::string_view text, const std::string& fileName) {
 }
 
 DataNode ReadYamlFile(const std::filesystem::path& path) {
+    const DataOrigin origin{std::make_shared<const std::string>(path.string())};
+    // Told before a byte is read: parsing takes about a hundred bytes of memory for each byte of text.
+    std::error_code unknownSize;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknownSize);
+        !unknownSize && size > MaxDataFileBytes) {
+        throw DataError(origin, fmt::format("the file holds {:.1f} MB, and a data file holds at most {} MB: split it, "
+                                            "or remove what does not belong in it",
+                                            static_cast<double>(size) / 1e6, MaxDataFileBytes / 1'000'000));
+    }
     const std::optional<std::string> text = ReadFile(path);
     if (!text)
-        throw DataError({std::make_shared<const std::string>(path.string())}, "the file cannot be read");
+        throw DataError(origin, "the file cannot be read");
     return ParseYaml(*text, path.string());
 }
 

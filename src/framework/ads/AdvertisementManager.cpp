@@ -27,8 +27,8 @@ struct SharedAdsState {
     Event<> OnInitialized;
 };
 
-std::unique_ptr<CustomUpdate::UnscaledTimer> StartCountdown(float seconds, Action<> onComplete = nullptr) {
-    auto countdown = std::make_unique<CustomUpdate::UnscaledTimer>(seconds);
+std::unique_ptr<CustomUpdate::Timer> StartCountdown(float seconds, Action<> onComplete = nullptr) {
+    auto countdown = std::make_unique<CustomUpdate::Timer>(seconds, TimeUpdateType::Unscaled);
     countdown->OnComplete += std::move(onComplete);
     countdown->Start();
     return countdown;

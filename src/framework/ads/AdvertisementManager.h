@@ -86,7 +86,7 @@ public:
     const BannerShowInfo& CurrentBannerInfo() const { return _currentBannerInfo; }
 
 private:
-    using Countdown = std::unique_ptr<CustomUpdate::UnscaledTimer>;
+    using Countdown = std::unique_ptr<CustomUpdate::Timer>;
 
     void ChooseAdapter();
     void OnAdapterInitialized();

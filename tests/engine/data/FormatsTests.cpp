@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/data/Formats.h"
 
 #include <fmt/format.h>
@@ -42,6 +43,21 @@ TEST(Yaml, RefusesBrokenAndHostileFiles) {
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { ParseYaml(text, "x"); }, ThrowsMessage<DataError>(HasSubstr(message)));
     EXPECT_THAT([] { ReadYamlFile("/"); }, ThrowsMessage<DataError>("/: the file cannot be read"));
+}
+
+TEST(Yaml, AFileOverTheBoundIsToldByNameUnread) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "Huge.prefab";
+    std::string text = "a: 1\n#";
+    text.resize(MaxDataFileBytes, '-');
+    WriteFile(file, text);
+    EXPECT_EQ(ReadYamlFile(file).At("a").AsInteger(), 1);
+
+    // Unparsable, so that only a refusal before the parse gives this message.
+    WriteFile(file, text + "\n[");
+    EXPECT_THAT([&] { ReadYamlFile(file); },
+                ThrowsMessage<DataError>(file.string() + ": the file holds 1.0 MB, and a data file holds at most 1 MB: "
+                                                         "split it, or remove what does not belong in it"));
 }
 
 TEST(Json, KeepsOrderAndTellsIntegersFromReals) {

@@ -11,7 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using CustomUpdate::Timer;
-using CustomUpdate::UnscaledTimer;
 
 class Timing : public FrameworkTest {
 protected:
@@ -120,9 +119,9 @@ TEST_F(Timing, ATimerStartedTwiceKeepsItsPaceAndCanBePaused) {
     EXPECT_EQ(TakeNotes(), "");
 }
 
-TEST_F(Timing, OnlyAnUnscaledTimerRunsWhileTimeStands) {
+TEST_F(Timing, OnlyATimerOnRealTimeRunsWhileTimeStands) {
     Timer scaled(0.1f);
-    UnscaledTimer real(0.1f);
+    Timer real(0.1f, TimeUpdateType::Unscaled);
     scaled.OnComplete += Note('s');
     real.OnComplete += Note('r');
     Time::SetScale(0);

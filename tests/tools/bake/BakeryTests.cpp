@@ -19,7 +19,8 @@ protected:
     }
 
     BakeReport Bake() {
-        const Baker notes{".note", ".txt", [](const DataNode& recipe) { return recipe.At("say").AsText(); }};
+        const Baker notes{".note", ".txt",
+                          [](const DataNode& recipe, std::string_view) { return recipe.At("say").AsText(); }};
         return BakeFolder({&notes, 1}, Options);
     }
 
@@ -55,6 +56,27 @@ TEST_F(BakeryTest, ARemovedOrBrokenRecipeLeavesNoOutput) {
     EXPECT_FALSE(fs::exists(Options.Output / "Removed.txt"));
     EXPECT_FALSE(fs::exists(Options.Output / "Broken.txt"));
     EXPECT_TRUE(fs::exists(Options.Output / "Foreign.json"));
+}
+
+TEST_F(BakeryTest, AFileBesideARecipeOfTheSameNameIsRefusedWithIt) {
+    WriteRecipe("Sounds/Help.note", "say: one");
+    WriteRecipe("Sounds/Helper.note", "say: two");
+    Bake();
+    WriteFile(Options.Recipes / "Sounds/Help.wav", "RIFF");
+    WriteFile(Options.Recipes / "Sounds/Helper.prefab", "{}");
+
+    const BakeReport report = Bake();
+    EXPECT_THAT(report.Errors,
+                testing::UnorderedElementsAre(testing::HasSubstr("Sounds/Help.wav: has the same name as " +
+                                                                 (Options.Recipes / "Sounds/Help.note").string()),
+                                              testing::HasSubstr("Sounds/Helper.prefab: has the same name as")));
+    // What they baked before must not go on standing in for them.
+    EXPECT_FALSE(fs::exists(Options.Output / "Sounds/Help.txt"));
+    EXPECT_FALSE(fs::exists(Options.Output / "Sounds/Helper.txt"));
+
+    fs::remove(Options.Recipes / "Sounds/Help.wav");
+    EXPECT_EQ(Bake().Errors.size(), 1);
+    EXPECT_EQ(ReadFile(Options.Output / "Sounds/Help.txt"), "one");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/data/Formats.h"
 #include "support/TestFolders.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -49,8 +50,9 @@ TEST(Models, ShapesAreClosedAndFaceOutwards) {
 TEST(Models, AMistakeNamesItsLine) {
     for (const char* part :
          {"{box: 1, sphere: 1}", "{color: '#fff'}", "{box: 0}", "{box: 1, bone: Tail}", "{use: Thing}",
-          "{blend: [{cone: 1}]}", "{blend: [{sphere: 1}, {sphere: 2, subtract: true}]}"}) {
-        EXPECT_THAT([&] { BakeModel(RecipeOf(part)); },
+          "{blend: [{cone: 1}]}", "{blend: [{sphere: 1}, {sphere: 2, subtract: true}]}", "{sphere: 1, sides: 2000}",
+          "{box: 1, round: 0.1, steps: 500}", "{blend: [{sphere: 1}], triangles: 100000000}"}) {
+        EXPECT_THAT([&] { BakeModel(RecipeOf(part), "Models/Thing"); },
                     testing::ThrowsMessage<DataError>(testing::HasSubstr("Thing.model:3")))
             << part;
     }
@@ -60,7 +62,8 @@ TEST(Models, TheFileIsMirroredIntoRightHandedSpace) {
     const std::string file = BakeModel(ParseYaml(R"(
 nodes: [{name: Arm, mesh: Arm, position: [1, 2, 3], rotation: [0, 90, 0]}]
 meshes: {Arm: [{box: 2, position: [5, 0, 0]}]})",
-                                                 "Arm.model"));
+                                                 "Arm.model"),
+                                       "Models/Arm");
     std::array<std::uint32_t, 5> header{};
     std::memcpy(header.data(), file.data(), sizeof header);
     EXPECT_EQ(header[2], file.size());
@@ -96,6 +99,37 @@ TEST(Models, WhatAWholeCrowdWearsIsCheap) {
     for (const char* folder : {"Models/Hats", "Models/Cloaks"}) {
         for (const auto& file : std::filesystem::directory_iterator(ShippedAssetsFolder() / folder))
             EXPECT_LT(BuildModel(ReadYamlFile(file)).Meshes[0].Levels.back().TriangleCount(), 150u) << file;
+    }
+}
+
+TEST(Models, AModelOverItsBudgetOfTrianglesIsRefused) {
+    std::string longLathe = "{sides: 128, lathe: [";
+    for (int i = 0; i < 1000; ++i)
+        longLathe += fmt::format("[1, {}], ", i);
+    longLathe += "[0, 1000]]}";
+
+    struct Case {
+        std::string_view Name;
+        std::string Recipe;
+        std::string_view Refusal;  ///< Empty where the model keeps its budget.
+    };
+    const Case cases[]{
+        {"Models/Hats/Fez", "levels: [1, 0.05]\nmeshes: {Fez: [{sphere: 0.3, sides: 24}]}", ""},
+        {"Models/Hats/Fez", "meshes: {Fez: [{sphere: 0.3, sides: 24}]}", "mesh Fez has 528 triangles at its coarsest"},
+        {"Models/Cloaks/Cape", "levels: [1, 0.05]\nmeshes: {Cape: [{sphere: 0.3, sides: 48}]}",
+         "mesh Cape has 2208 triangles at its finest"},
+        // Anything else may have as many, up to the ceiling of every model.
+        {"Models/Track/Ball", "meshes: {Ball: [{sphere: 1, sides: 100}]}", ""},
+        {"Models/Track/Balls", "meshes: {Ball: [{sphere: 1, sides: 100, repeat: {count: 6}}]}",
+         "more than 50000 triangles"},
+        {"Models/Track/Vase", "meshes: {Vase: [" + longLathe + "]}", "more than 100000 corners"},
+    };
+    for (const auto& [name, recipe, refusal] : cases) {
+        const auto bake = [&] { BakeModel(ParseYaml(recipe, "Thing.model"), name); };
+        if (refusal.empty())
+            EXPECT_NO_THROW(bake()) << name;
+        else
+            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal))) << name;
     }
 }
 

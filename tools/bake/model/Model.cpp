@@ -1,9 +1,13 @@
 #include "bake/model/Model.h"
 
+#include "bake/model/Budget.h"
 #include "bake/model/FieldMesher.h"
 #include "engine/data/Fields.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace throng::model {
 
@@ -30,7 +34,7 @@ class PartBuilder {
 public:
     PartBuilder(const Recipe& recipe, const Model& model) : _shares(recipe.Levels), _rig(recipe.Nodes), _model(model) {}
 
-    DetailLevels BuildGroup(std::span<const Part> parts, const Style& style) const {
+    DetailLevels BuildGroup(std::span<const Part> parts, const Style& style) {
         DetailLevels group(_shares.size());
         for (const Part& part : parts) {
             for (const PartCopy& copy : CopiesOf(part, style, _rig))
@@ -40,7 +44,7 @@ public:
     }
 
 private:
-    void AddCopy(DetailLevels& group, const Part& part, const PartCopy& copy) const {
+    void AddCopy(DetailLevels& group, const Part& part, const PartCopy& copy) {
         DetailLevels levels = BuildPart(part, copy.Look);
         for (std::size_t level = 0; level < (part.CloseUp ? 1 : levels.size()); ++level) {
             Surface& surface = levels[level];
@@ -53,11 +57,11 @@ private:
         }
     }
 
-    DetailLevels BuildPart(const Part& part, const Style& style) const {
+    DetailLevels BuildPart(const Part& part, const Style& style) {
         if (!part.Parts.empty())
             return BuildGroup(part.Parts, style);
         if (!part.Blend.empty())
-            return BuildBlend(part, style);
+            return Counted(BuildBlend(part, style));
 
         DetailLevels levels;
         if (part.Use.IsNull()) {
@@ -68,6 +72,19 @@ private:
         }
         for (Surface& surface : levels)
             Paint(surface, style);
+        return Counted(std::move(levels));
+    }
+
+    /// Counts what each shape adds, so that a model over the ceiling stops as soon as it passes it.
+    DetailLevels Counted(DetailLevels levels) {
+        for (const Surface& surface : levels)
+            _triangles += surface.TriangleCount();
+        if (_triangles > MostTrianglesInAModel) {
+            throw std::runtime_error(
+                fmt::format("the model has more than {} triangles over its meshes and levels: give "
+                            "its parts fewer sides, steps, copies or blend triangles",
+                            MostTrianglesInAModel));
+        }
         return levels;
     }
 
@@ -83,6 +100,7 @@ private:
     std::span<const float> _shares;
     Rig _rig;
     const Model& _model;
+    std::size_t _triangles = 0;
 };
 
 void Finish(Surface& surface, const DataNode& parts) {
@@ -106,7 +124,7 @@ const ModelMesh& Model::FindMesh(const DataNode& name) const {
 Model BuildModel(const DataNode& recipeData) {
     const auto recipe = FromData<Recipe>(recipeData);
     Model model{.Nodes = recipe.Nodes};
-    const PartBuilder builder(recipe, model);
+    PartBuilder builder(recipe, model);
     for (const auto& [name, parts] : recipe.Meshes.Entries()) {
         DetailLevels levels = builder.BuildGroup(FromData<std::vector<Part>>(parts), {});
         for (Surface& surface : levels)

@@ -1,12 +1,18 @@
 #include "bake/model/ModelRecipe.h"
 
+#include "bake/model/Budget.h"
 #include "engine/data/Fields.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace throng::model {
 
 namespace {
+
+constexpr int MostSides = 128;
+constexpr int MostSteps = 16;
 
 bool IsPositive(Vector3 size) {
     return std::min({size.x, size.y, size.z}) > 0;
@@ -54,7 +60,8 @@ void DescribeMeasures(Part& part, Fields& fields) {
     fields("smooth", part.Smooth);
     fields("subtract", part.Subtract);
     fields.Require(part.RodLength() > 0, "a rod has a length");
-    fields.Require(part.Triangles >= 4, "a blend has at least 4 triangles");
+    fields.Require(part.Triangles >= 4 && part.Triangles <= static_cast<int>(MostTrianglesInAModel),
+                   fmt::format("a blend has from 4 to {} triangles", MostTrianglesInAModel), "triangles");
     fields.Require(part.Round >= 0 && part.Bevel >= 0 && part.Smooth >= 0, "round, bevel and smooth are not negative");
 }
 
@@ -107,7 +114,11 @@ void Part::Describe(Fields& fields) {
     fields("bone", Bone);
     fields("fade", Fade);
     fields("flat", Flat);
-    fields.Require(Sides.value_or(1) >= 1 && Steps.value_or(1) >= 1, "sides and steps are at least 1");
+    // A curve needs nowhere near as many to look round; far more would only fill the bake's memory.
+    fields.Require(Sides.value_or(1) >= 1 && Sides.value_or(1) <= MostSides,
+                   fmt::format("sides is from 1 to {}", MostSides), "sides");
+    fields.Require(Steps.value_or(1) >= 1 && Steps.value_or(1) <= MostSteps,
+                   fmt::format("steps is from 1 to {}", MostSteps), "steps");
 }
 
 float Part::RodLength() const {

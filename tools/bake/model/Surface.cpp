@@ -1,6 +1,11 @@
 #include "bake/model/Surface.h"
 
+#include "bake/model/Budget.h"
+
+#include <fmt/format.h>
 #include <meshoptimizer.h>
+
+#include <stdexcept>
 
 namespace throng::model {
 
@@ -13,6 +18,12 @@ Vector3 AreaNormal(const Vertex& a, const Vertex& b, const Vertex& c) {
 }  // namespace
 
 std::uint32_t Surface::AddVertex(Vector3 position, Vector3 normal) {
+    // Stops a shape of thousands of sides before it takes the memory, rather than once it is built.
+    if (Vertices.size() == MostVerticesInAShape) {
+        throw std::runtime_error(fmt::format(
+            "a part has more than {} corners, more than a whole model may have: give it fewer sides, steps or points",
+            MostVerticesInAShape));
+    }
     Vertices.push_back({.Position = position, .Normal = Normalized(normal)});
     return static_cast<std::uint32_t>(Vertices.size() - 1);
 }

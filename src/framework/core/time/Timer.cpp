@@ -2,27 +2,27 @@
 
 namespace throng::CustomUpdate {
 
-void TimerBase::Reset(bool shouldRun) {
+void Timer::Reset(bool shouldRun) {
     _currentValue = 0;
     _isRunning = shouldRun;
 }
 
-void TimerBase::Clear() {
+void Timer::Clear() {
     Stop();
     OnComplete.Clear();
     OnTick.Clear();
 }
 
-void TimerBase::CustomUpdate(float deltaTime) {
+void Timer::CustomUpdate(float deltaTime) {
     if (_isRunning)
         Tick(deltaTime);
 }
 
-void TimerBase::Tick(float delta) {
+void Timer::Tick(float delta) {
     _currentValue = std::min(_currentValue + delta, _endValue);
     const bool hasEnded = _currentValue >= _endValue;
 
-    const Ref<TimerBase> self = this;
+    const Ref<Timer> self = this;
     OnTick.Raise(delta);
     if (!self || !hasEnded)
         return;
@@ -33,27 +33,23 @@ void TimerBase::Tick(float delta) {
 }
 
 void Timer::Start() {
-    TimerBase::Start();
-    if (!std::exchange(_isRegistered, true))
+    Reset(true);
+    if (std::exchange(_isRegistered, true))
+        return;
+    if (_isUnscaled)
+        CustomUpdater::Instance().RegisterUnscaled(this);
+    else
         CustomUpdater::Instance().Register(this);
 }
 
 void Timer::Stop() {
-    TimerBase::Stop();
-    if (std::exchange(_isRegistered, false))
-        CustomUpdater::Instance().Unregister(this);
-}
-
-void UnscaledTimer::Start() {
-    TimerBase::Start();
-    if (!std::exchange(_isRegistered, true))
-        CustomUpdater::Instance().RegisterUnscaled(this);
-}
-
-void UnscaledTimer::Stop() {
-    TimerBase::Stop();
-    if (std::exchange(_isRegistered, false))
+    Reset(false);
+    if (!std::exchange(_isRegistered, false))
+        return;
+    if (_isUnscaled)
         CustomUpdater::Instance().UnregisterUnscaled(this);
+    else
+        CustomUpdater::Instance().Unregister(this);
 }
 
 }  // namespace throng::CustomUpdate

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "framework/core/time/CustomUpdater.h"
+#include "framework/core/time/UpdateTypes.h"
 
 namespace throng {
 
@@ -22,20 +23,22 @@ public:
     virtual void Stop() = 0;
 };
 
-/// A countdown that its owner ticks. A timer runs only for as long as it is kept, and its handlers may destroy it.
-class TimerBase : public Tracked, public ITimer, public ICustomUpdate {
+/// A countdown on scaled time, or on real time with `TimeUpdateType::Unscaled`. Its first tick comes in the frame
+/// after Start. A timer runs only for as long as it is kept, and its handlers may destroy it.
+class Timer : public Tracked, public ITimer, public ICustomUpdate {
 public:
-    explicit TimerBase(float seconds) : _endValue(seconds) {}
-    TimerBase(const TimerBase&) = delete;
-    TimerBase& operator=(const TimerBase&) = delete;
+    explicit Timer(float seconds, TimeUpdateType clock = TimeUpdateType::Default)
+        : _endValue(seconds), _isUnscaled(clock == TimeUpdateType::Unscaled) {}
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
 
     float EndValue() const { return _endValue; }
     /// The seconds counted so far.
     float CurrentValue() const { return _currentValue; }
     bool IsRunning() const { return _isRunning; }
 
-    void Start() override { Reset(true); }
-    void Stop() override { Reset(false); }
+    void Start() override;
+    void Stop() override;
     void Pause() override { _isRunning = false; }
     void Resume() override { _isRunning = true; }
     void SwitchRunningState(bool isActive) { _isRunning = isActive; }
@@ -51,32 +54,10 @@ private:
     void Tick(float delta);
 
     bool _isRunning = false;
+    bool _isRegistered = false;
     float _endValue;
     float _currentValue = 0;
-};
-
-/// A countdown on scaled time. Its first tick comes in the frame after Start.
-class Timer : public TimerBase {
-public:
-    using TimerBase::TimerBase;
-
-    void Start() override;
-    void Stop() override;
-
-private:
-    bool _isRegistered = false;
-};
-
-/// A countdown on real time. Its first tick comes in the frame after Start.
-class UnscaledTimer : public TimerBase {
-public:
-    using TimerBase::TimerBase;
-
-    void Start() override;
-    void Stop() override;
-
-private:
-    bool _isRegistered = false;
+    bool _isUnscaled;
 };
 
 }  // namespace CustomUpdate

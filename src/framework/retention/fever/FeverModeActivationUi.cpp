@@ -6,7 +6,7 @@
 
 namespace throng {
 
-void FeverModeActivationUiImpl::Initialize(CustomUpdate::TimerBase& timer) {
+void FeverModeActivationUiImpl::Initialize(CustomUpdate::Timer& timer) {
     Dispose();
     _timer = timer;
     timer.OnTick += Bind(this, [this](float) { Refresh(); });

@@ -12,15 +12,15 @@ class TextUniversal;
 class FeverModeActivationUiImpl : public Tracked, public Describable {
 public:
     /// Refreshes now and at every tick of the timer.
-    virtual void Initialize(CustomUpdate::TimerBase& timer);
+    virtual void Initialize(CustomUpdate::Timer& timer);
     virtual void Dispose();
     virtual void Refresh() = 0;
 
 protected:
-    const CustomUpdate::TimerBase& FeverTimer() const { return *_timer; }
+    const CustomUpdate::Timer& FeverTimer() const { return *_timer; }
 
 private:
-    Ref<CustomUpdate::TimerBase> _timer;
+    Ref<CustomUpdate::Timer> _timer;
 };
 
 /// Shows nothing.

@@ -47,10 +47,7 @@ void FeverModeInfo::Activate() {
     _settings->TrySaveActivationCount(--_activationCountLeft);
 
     Disable();
-    if (_settings->DurationUpdateType == TimeUpdateType::Unscaled)
-        _activationTimer = std::make_unique<CustomUpdate::UnscaledTimer>(_settings->FeverDuration);
-    else
-        _activationTimer = std::make_unique<CustomUpdate::Timer>(_settings->FeverDuration);
+    _activationTimer = std::make_unique<CustomUpdate::Timer>(_settings->FeverDuration, _settings->DurationUpdateType);
     _activationTimer->OnComplete += Bind(this, &FeverModeInfo::Finish);
     _activationTimer->Start();
     OnActivated.Raise();

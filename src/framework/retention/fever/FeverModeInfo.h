@@ -32,7 +32,7 @@ public:
     void SetCurrentValue(float value);
     float RelativeValue() const { return _currentValue / _settings->MaxValue; }
     /// Null unless a fever runs.
-    Ref<CustomUpdate::TimerBase> ActivationTimer() const { return _activationTimer.get(); }
+    Ref<CustomUpdate::Timer> ActivationTimer() const { return _activationTimer.get(); }
     bool IsActive() const { return _isActive; }
     void SetIsActive(bool isActive) { _isActive = isActive; }
     /// Whether the meter is full and waits.
@@ -48,7 +48,7 @@ private:
 
     Ref<FeverModeSettings> _settings;
     float _currentValue = 0;
-    std::unique_ptr<CustomUpdate::TimerBase> _activationTimer;
+    std::unique_ptr<CustomUpdate::Timer> _activationTimer;
     bool _isActive = false;
     bool _allowActivation = false;
     int _activationCountLeft = 0;
