@@ -21,4 +21,8 @@ throng_system_library(Yaml yaml-cpp)
 
 find_library(THRONG_TINYGLTF tinygltf REQUIRED)
 find_library(THRONG_MESHOPTIMIZER meshoptimizer REQUIRED)
+# The default font travels with the game, which its licence allows as long as the licence goes with it. The engine
+# finds it among the baked assets by this name.
 find_file(THRONG_DEFAULT_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
+find_file(THRONG_DEFAULT_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-quicksand NO_DEFAULT_PATH REQUIRED)
+set(THRONG_DEFAULT_FONT_FILE Fonts/Quicksand-Bold.ttf)

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/render/Font.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
@@ -44,6 +45,8 @@ std::unique_ptr<Engine> MakeGameEngine(std::shared_ptr<Device> device, std::uint
 }
 
 void StartScene(const std::string& name) {
+    // Every screen writes with it, so a game without it would show nothing but a dead window.
+    DefaultFont();
     if (!Scenes().Load(name))
         throw std::runtime_error(fmt::format("cannot start the scene '{}'", name));
 }

@@ -19,7 +19,7 @@ std::vector<std::filesystem::path> ShippedAssetRoots();
 std::unique_ptr<Engine> MakeGameEngine(std::shared_ptr<Device> device, std::uint64_t seed,
                                        std::vector<std::filesystem::path> extraAssets = {});
 
-/// Throws when the scene is missing or faulty, after the reason has been logged.
+/// Throws when the default font or the scene is missing or faulty; for the scene, after the reason has been logged.
 void StartScene(const std::string& name);
 
 }  // namespace throng

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/desktop/DesktopDevice.h"
 #include "engine/desktop/DesktopLoop.h"
+#include "engine/desktop/ErrorBox.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/AssetDatabase.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         throng::Log::Error("{}", error.what());
+        // A game started from a desktop has no terminal to show the log in.
+        throng::ShowErrorBox(throng::Title, fmt::format("{} cannot go on:\n\n{}", throng::Title, error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -42,6 +42,8 @@ void EngineTest::Boot(std::uint64_t seed) {
     std::vector<std::filesystem::path> roots{_fixtureFolder.Path()};
     if (_usesShippedAssets)
         roots.insert(roots.end(), {ShippedAssetsFolder(), BakedAssetsFolder()});
+    else
+        roots.push_back(DefaultFontFolder());
     if (!std::filesystem::exists(roots.front() / "guids"))
         WriteGuidMap(roots, roots.front() / "guids");
     _engine.reset();

@@ -10,4 +10,8 @@ std::filesystem::path BakedAssetsFolder() {
     return THRONG_BAKED_DIR;
 }
 
+std::filesystem::path DefaultFontFolder() {
+    return THRONG_DEFAULT_FONT_DIR;
+}
+
 }  // namespace throng

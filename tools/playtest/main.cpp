@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/render/Font.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Guard.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
@@ -75,10 +76,20 @@ void CheckAssets(const SessionOptions& options) {
     const TemporaryFolder saves;
     const auto engine =
         MakeGameEngine(std::make_shared<SimulatedDevice>(saves.Path()), options.Seed, options.ExtraAssets);
-    CheckGameData(CrowdingLimit{.StretchMeters = Route::Horizon + Route::StretchBehind,
-                                .MostPieces = Prospect::MostPieces,
-                                .Reason = "the playtests' player weighs no more at once, so it cannot play the "
-                                          "level (the game itself can)"});
+    const bool isSound =
+        CheckGameData(CrowdingLimit{.StretchMeters = Route::Horizon + Route::StretchBehind,
+                                    .MostPieces = Prospect::MostPieces,
+                                    .Reason = "the playtests' player weighs no more at once, so it cannot play the "
+                                              "level (the game itself can)"});
+    // No data names the default font, so one that is gone is found only here; a damaged one is told above, as a file
+    // that does not load.
+    if (isSound) {
+        try {
+            DefaultFont();
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+        }
+    }
     fmt::print("Checked {} assets\n", Assets().Names().size());
 }
 

@@ -2,7 +2,12 @@
 
 #include "engine/base/Text.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace throng {
@@ -31,6 +36,80 @@ std::string_view PrefixOf(LogLevel level) {
     return "";
 }
 
+/// A fault that comes back each frame would fill the terminal and the disk, and hide every other line. So a line that
+/// was printed in the last second is held back, and the next one that is printed says how many were, as does the end
+/// of the program. The line itself is the cause: the same words from the same place at the same level.
+class Repeats {
+public:
+    static constexpr std::chrono::seconds Interval{1};
+
+    /// Never destroyed, so that a line logged as the program ends is still weighed.
+    static Repeats& Instance() {
+        static Repeats* const instance = [] {
+            std::atexit([] { Instance().PrintHeldBack(); });
+            return new Repeats;
+        }();
+        return *instance;
+    }
+
+    void Print(std::string line) {
+        const Clock::time_point now = Clock::now();
+        std::scoped_lock lock(_mutex);
+        const auto [entry, isNew] = _causes.try_emplace(line);
+        Cause& cause = entry->second;
+        if (!isNew && now - cause.LastPrinted < Interval) {
+            ++cause.HeldBack;
+            return;
+        }
+        if (cause.HeldBack > 0)
+            line += fmt::format(" [{} more times in the last {:.1f} s]", cause.HeldBack, SecondsSince(cause, now));
+        cause = {.LastPrinted = now};
+        PrintLine(line);
+        if (_causes.size() > MostRemembered)
+            ForgetQuiet(now);
+    }
+
+    void PrintHeldBack() {
+        const Clock::time_point now = Clock::now();
+        std::scoped_lock lock(_mutex);
+        for (auto& [line, cause] : _causes) {
+            if (cause.HeldBack > 0)
+                PrintLine(fmt::format("{} [{} more times in the last {:.1f} s, up to here]", line, cause.HeldBack,
+                                      SecondsSince(cause, now)));
+            cause.HeldBack = 0;
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Cause {
+        Clock::time_point LastPrinted;
+        int HeldBack = 0;
+    };
+
+    /// Past this many causes, those that hold nothing back and would be printed again anyway are let go.
+    static constexpr std::size_t MostRemembered = 256;
+
+    static double SecondsSince(const Cause& cause, Clock::time_point now) {
+        return std::chrono::duration<double>(now - cause.LastPrinted).count();
+    }
+
+    static void PrintLine(const std::string& line) {
+        // Unlike fmt::print, this does not throw when standard error is closed.
+        std::fputs((line + '\n').c_str(), stderr);
+    }
+
+    void ForgetQuiet(Clock::time_point now) {
+        std::erase_if(_causes, [&](const auto& entry) {
+            return entry.second.HeldBack == 0 && now - entry.second.LastPrinted >= Interval;
+        });
+    }
+
+    std::mutex _mutex;
+    std::map<std::string, Cause> _causes;
+};
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -41,8 +120,11 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::Print(LogLevel level, std::string_view message) {
-    // Unlike fmt::print, this does not throw when standard error is closed.
-    std::fputs(fmt::format("{}{}\n", PrefixOf(level), WithoutColorTags(message)).c_str(), stderr);
+    Repeats::Instance().Print(fmt::format("{}{}", PrefixOf(level), WithoutColorTags(message)));
+}
+
+void Log::PrintHeldBack() {
+    Repeats::Instance().PrintHeldBack();
 }
 
 LogListener::LogListener(Handler handler) : _handler(std::move(handler)), _outer(std::exchange(newestListener, this)) {}

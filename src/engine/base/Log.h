@@ -13,8 +13,12 @@ namespace Log {
 
 /// Goes to the newest LogListener, or to standard error, without its colour tags, when there is none.
 void Write(LogLevel level, std::string_view message);
-/// What Write does with no listener.
+/// What Write does with no listener. A line that was printed less than a second ago is held back, and counted in the
+/// next one that is printed.
 void Print(LogLevel level, std::string_view message);
+/// Prints each line that was held back since it was last printed, with how many times it came. The program's end does
+/// this too.
+void PrintHeldBack();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... arguments) {

@@ -1,9 +1,12 @@
 #include "engine/render/Font.h"
 
+#include "engine/base/Files.h"
 #include "engine/render/internal/GlyphPrinter.h"
-#include "engine/render/internal/Importers.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Engine.h"
 
+#include <cerrno>
+#include <system_error>
 #include <unordered_map>
 
 namespace throng {
@@ -14,9 +17,31 @@ constexpr int AtlasWidth = 1024;
 constexpr int SolidBlock = 8;
 constexpr float MaxLineHeight = 1.18f;
 constexpr float DefaultBoldness = 0.026f;
+/// Below an asset folder: the build puts it among the baked assets.
+constexpr std::string_view DefaultFontFile = THRONG_DEFAULT_FONT_FILE;
+
+/// Names the file in every fault, which the start shows the player.
+std::unique_ptr<Font> OpenDefaultFont() {
+    const std::optional<std::filesystem::path> file = Assets().FindFile(DefaultFontFile);
+    if (!file)
+        throw std::runtime_error(fmt::format("{}: the default font is in none of the asset folders", DefaultFontFile));
+    errno = 0;
+    std::optional<std::string> bytes = ReadFile(*file);
+    if (!bytes) {
+        std::string what = fmt::format("{}: cannot be read", file->string());
+        if (errno != 0)
+            throw std::system_error(errno, std::generic_category(), what);
+        throw std::runtime_error(what);
+    }
+    try {
+        return std::make_unique<Font>(std::move(*bytes), DefaultBoldness);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file->string(), error.what()));
+    }
+}
 
 struct BuiltInFonts {
-    Font Default{ReadAssetFile(THRONG_DEFAULT_FONT), DefaultBoldness};
+    std::unique_ptr<Font> Default = OpenDefaultFont();
 };
 
 }  // namespace
@@ -150,7 +175,7 @@ const GlyphAtlas& Font::Atlas() const {
 }
 
 Font& DefaultFont() {
-    return EngineState<BuiltInFonts>().Default;
+    return *EngineState<BuiltInFonts>().Default;
 }
 
 }  // namespace throng

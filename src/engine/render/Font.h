@@ -49,7 +49,8 @@ private:
     std::unique_ptr<Face> _face;
 };
 
-/// The heavy rounded face that text with no font of its own uses.
+/// The heavy rounded face that text with no font of its own uses. Its first use reads it, and throws, naming the file,
+/// if it is missing or damaged.
 Font& DefaultFont();
 
 }  // namespace throng

@@ -3,6 +3,8 @@
 #include "engine/render/Font.h"
 #include "engine/render/internal/DistanceField.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace throng {
@@ -51,9 +53,35 @@ std::vector<std::uint8_t> Shrink(const std::vector<float>& distances, Vector2Int
     return encoded;
 }
 
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// FreeType shortens the tables that run past the end of the file, so a file cut short opens, and then lacks glyphs
+/// or kerning. The table directory of a single font tells.
+void RefuseCutShort(FT_Face face, std::string_view bytes) {
+    constexpr std::size_t Header = 12;
+    constexpr std::size_t Entry = 16;
+    if (!FT_IS_SFNT(face) || bytes.size() < Header || bytes.starts_with("ttcf"))
+        return;
+    const std::size_t tables = BigEndianAt(bytes, 4, 2);
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t at = Header + i * Entry;
+        if (at + Entry > bytes.size() ||
+            std::size_t{BigEndianAt(bytes, at + 8, 4)} + BigEndianAt(bytes, at + 12, 4) > bytes.size())
+            throw std::runtime_error(
+                fmt::format("is cut short: it holds {} bytes, and its tables need more", bytes.size()));
+    }
+}
+
 }  // namespace
 
 OpenFace OpenFontBytes(std::string_view bytes) {
+    if (bytes.empty())
+        throw std::runtime_error("is empty");
     OpenFace open;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -65,6 +93,7 @@ OpenFace OpenFontBytes(std::string_view bytes) {
     }
     if (!open.Face || !FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, PixelsPerEm) != 0)
         throw std::runtime_error("not a readable font");
+    RefuseCutShort(face, bytes);
     return open;
 }
 
