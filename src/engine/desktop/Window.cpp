@@ -5,8 +5,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -111,6 +116,38 @@ private:
     std::jthread _toucher;  ///< Last, so that it is done before the blocks go back to the heap.
 };
 
+/// SDL waits for the display to map a window that it shows, which never comes when the window is destroyed between
+/// the check above and the display's mapping. The display's refusal to map it tells of that, and the process then
+/// ends as for a close at opening: nothing of the game exists yet.
+class Window::ShowWatch {
+public:
+    explicit ShowWatch(const WindowLoss& loss)
+        : _watcher([this, &loss] {
+              constexpr std::chrono::milliseconds lookEvery{100};
+              std::unique_lock lock(_lock);
+              while (!_shown.wait_for(lock, lookEvery, [this] { return _isShown; })) {
+                  if (loss.IsLost())
+                      _exit(EXIT_SUCCESS);
+              }
+          }) {}
+    ShowWatch(const ShowWatch&) = delete;
+    ShowWatch& operator=(const ShowWatch&) = delete;
+    ~ShowWatch() {
+        {
+            const std::lock_guard lock(_lock);
+            _isShown = true;
+        }
+        _shown.notify_one();
+        _watcher.join();
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _shown;
+    bool _isShown = false;
+    std::thread _watcher;  ///< Last, for it uses the others.
+};
+
 /// A context of its own needs a surface of its own, for a surface may be current on one thread at a time.
 class Window::HiddenContext final : public SideContext {
 public:
@@ -167,6 +204,7 @@ Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
     }
     if (!_context)
         Fail("the graphics driver does not offer OpenGL ES 3.0");
+    const ShowWatch watch(_loss);
     SDL_ShowWindow(_window.get());
 }
 
