@@ -116,12 +116,13 @@ private:
     std::jthread _toucher;  ///< Last, so that it is done before the blocks go back to the heap.
 };
 
-/// SDL waits for the display to map a window that it shows, which never comes when the window is destroyed between
-/// the check above and the display's mapping. The display's refusal to map it tells of that, and the process then
-/// ends as for a close at opening: nothing of the game exists yet.
-class Window::ShowWatch {
+/// SDL waits for the display to map a window that it shows, and to unmap one that it destroys, which never comes when
+/// the display has destroyed the window since the game last asked. The display's refusal to map or unmap it tells of
+/// that, and the process then ends as for a close: at opening nothing of the game exists yet, and at the end the
+/// quit has saved.
+class Window::MappingWatch {
 public:
-    explicit ShowWatch(const WindowLoss& loss)
+    explicit MappingWatch(const WindowLoss& loss)
         : _watcher([this, &loss] {
               constexpr std::chrono::milliseconds lookEvery{100};
               std::unique_lock lock(_lock);
@@ -130,9 +131,9 @@ public:
                       _exit(EXIT_SUCCESS);
               }
           }) {}
-    ShowWatch(const ShowWatch&) = delete;
-    ShowWatch& operator=(const ShowWatch&) = delete;
-    ~ShowWatch() {
+    MappingWatch(const MappingWatch&) = delete;
+    MappingWatch& operator=(const MappingWatch&) = delete;
+    ~MappingWatch() {
         {
             const std::lock_guard lock(_lock);
             _isShown = true;
@@ -204,7 +205,7 @@ Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
     }
     if (!_context)
         Fail("the graphics driver does not offer OpenGL ES 3.0");
-    const ShowWatch watch(_loss);
+    const MappingWatch watch(_loss);
     SDL_ShowWindow(_window.get());
 }
 
@@ -216,7 +217,10 @@ Window::~Window() {
         Abandon();
         return;
     }
-    _window.reset();
+    {
+        const MappingWatch watch(_loss);
+        _window.reset();
+    }
     // What destroying asked of the display fails if the display has destroyed the window meanwhile. Those errors
     // must come while they are watched for, not once ending SDL has given them back to Xlib.
     _loss.AwaitAnswers();

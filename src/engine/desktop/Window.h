@@ -61,7 +61,7 @@ public:
 
 private:
     class MemoryWarmer;
-    class ShowWatch;
+    class MappingWatch;
     class HiddenContext;
 
     /// The warmer works beside the driver's start, and lives until the window is open.
