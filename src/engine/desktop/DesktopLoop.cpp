@@ -5,13 +5,8 @@
 #include "engine/scene/Engine.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <csignal>
-#include <cstdlib>
-#include <string_view>
 
 namespace throng {
 
@@ -21,66 +16,35 @@ constexpr int MouseFinger = 0;
 /// Beside the game in a window that it does not fill.
 constexpr Color Surround{0.06f, 0.09f, 0.18f};
 
-/// Once the game has been asked to end, it has this long to go. Past it, it is stuck, in a call to a display that
-/// will never answer, say, and the process ends itself, with the save made by then.
-constexpr unsigned LongestEndSeconds = 10;
-
-std::atomic<int> ReceivedSignal{0};
-std::atomic<bool> IsEnding{false};
-
-/// The first signal asks the loop to quit as a close does, with its save. A second one, or one that comes once the
-/// loop is over, ends the process at once, whatever it is waiting for.
-extern "C" void OnEndingSignal(int number) {
-    if (IsEnding.load() || ReceivedSignal.exchange(number) != 0)
-        _exit(128 + number);
-    alarm(LongestEndSeconds);
-}
-
-extern "C" void OnEndTakingTooLong(int /*number*/) {
-    constexpr std::string_view message = "error: the game did not end within 10 s of being asked to, and ends now\n";
-    (void)write(STDERR_FILENO, message.data(), message.size());
-    const int signal = ReceivedSignal.load();
-    _exit(signal != 0 ? 128 + signal : EXIT_FAILURE);
-}
-
-void TakeEndingSignals() {
-    struct sigaction action{};
-    action.sa_handler = &OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    for (const int number : {SIGINT, SIGTERM})
-        sigaction(number, &action, nullptr);
-    action.sa_handler = &OnEndTakingTooLong;
-    sigaction(SIGALRM, &action, nullptr);
-}
-
 }  // namespace
 
 DesktopLoop::DesktopLoop(Engine& engine, Window& window, DesktopDevice& device)
     : _engine(engine),
       _window(window),
       _device(device),
-      _renderer(DrawingAim::Speed, window.MakeSideContexts(FrameRenderer::UsefulSideContexts())) {
+      _renderer(DrawingAim::Speed, window.MakeSideContexts(FrameRenderer::UsefulSideContexts())),
+      _keeper(engine) {
     _engine.On(FramePhase::Draw) += Bind(this, &DesktopLoop::Draw);
 }
 
 void DesktopLoop::Run() {
-    TakeEndingSignals();
     while (!_engine.HasQuit()) {
         if (_engine.IsPaused())
             WaitInBackground();
         const float seconds = _clock.WaitForFrame(FrameClock::RateFor(_device.Pacing(), _window.RefreshRate()));
-        for (SDL_Event event; !_engine.HasQuit() && SDL_PollEvent(&event);)
+        for (SDL_Event event; !_engine.HasQuit() && NextEvent(event);)
             Handle(event);
         // A window that the display has taken away is closed, as far as the player can tell.
-        if (ReceivedSignal.load() != 0 || _window.IsLost())
+        if (QuitKeeper::IsAsked() || _window.IsLost())
             _engine.Quit();
         else if (!_engine.IsPaused())
             RunFrame(seconds);
     }
-    IsEnding = true;
-    // What is left is to let go of the engine, the window and the display, which must not take long either.
-    if (ReceivedSignal.load() == 0)
-        alarm(LongestEndSeconds);
+}
+
+bool DesktopLoop::NextEvent(SDL_Event& event) {
+    const QuitKeeper::DisplayWait wait(_keeper);
+    return SDL_PollEvent(&event) != 0;
 }
 
 void DesktopLoop::RunFrame(float realSeconds) {
@@ -96,8 +60,12 @@ void DesktopLoop::Draw() {
 
 void DesktopLoop::Present() {
     _isUncovered = false;
-    _renderer.Present(_drawnWindowSize, _device.Screen().PixelOrigin, Surround);
-    _window.Present(std::max(_device.Pacing().VSyncCount, 0));
+    const Vector2Int origin = _device.Screen().PixelOrigin;
+    const int vSyncCount = std::max(_device.Pacing().VSyncCount, 0);
+    // Showing the picture asks the display about the window, and a display that has stopped answering holds it here.
+    const QuitKeeper::DisplayWait wait(_keeper);
+    _renderer.Present(_drawnWindowSize, origin, Surround);
+    _window.Present(vSyncCount);
 }
 
 void DesktopLoop::WaitInBackground() {
@@ -108,7 +76,10 @@ void DesktopLoop::WaitInBackground() {
         Present();
     // A signal that another thread takes does not end the wait, so it has a limit.
     constexpr int longestWaitMilliseconds = 200;
-    SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);
+    {
+        const QuitKeeper::DisplayWait wait(_keeper);
+        SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);
+    }
     _clock.Restart();
 }
 

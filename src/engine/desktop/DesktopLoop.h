@@ -2,6 +2,7 @@
 
 #include "engine/base/Tracked.h"
 #include "engine/desktop/FrameClock.h"
+#include "engine/desktop/QuitKeeper.h"
 #include "engine/render/FrameRenderer.h"
 
 union SDL_Event;
@@ -19,8 +20,8 @@ class DesktopLoop : public Tracked {
 public:
     DesktopLoop(Engine& engine, Window& window, DesktopDevice& device);
 
-    /// Returns when the engine has quit, which closing the window, its loss and SIGINT and SIGTERM make it do. From
-    /// then on, a signal ends the process at once, and so does an end that takes longer than 10 s.
+    /// Returns when the engine has quit, which closing the window, its loss, SIGINT, SIGTERM and SIGHUP make it do
+    /// (QuitKeeper says what follows).
     void Run();
 
 private:
@@ -29,6 +30,8 @@ private:
     void Present();
     void WaitInBackground();
     void Handle(const SDL_Event& event);
+    /// Lets the engine go while SDL reads the display.
+    bool NextEvent(SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleInput(const SDL_Event& event);
     Vector2 ToLogical(int mouseX, int mouseY) const;
@@ -40,6 +43,7 @@ private:
     FrameRenderer _renderer;
     Vector2Int _drawnWindowSize;
     bool _isUncovered = false;
+    QuitKeeper _keeper;  ///< Last, for it ends the loop's hold on the engine.
 };
 
 }  // namespace throng

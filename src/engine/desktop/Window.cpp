@@ -5,8 +5,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -111,6 +116,39 @@ private:
     std::jthread _toucher;  ///< Last, so that it is done before the blocks go back to the heap.
 };
 
+/// SDL waits for the display to map a window that it shows, and to unmap one that it destroys, which never comes when
+/// the display has destroyed the window since the game last asked. The display's refusal to map or unmap it tells of
+/// that, and the process then ends as for a close: at opening nothing of the game exists yet, and at the end the
+/// quit has saved.
+class Window::MappingWatch {
+public:
+    explicit MappingWatch(const WindowLoss& loss)
+        : _watcher([this, &loss] {
+              constexpr std::chrono::milliseconds lookEvery{100};
+              std::unique_lock lock(_lock);
+              while (!_shown.wait_for(lock, lookEvery, [this] { return _isShown; })) {
+                  if (loss.IsLost())
+                      _exit(EXIT_SUCCESS);
+              }
+          }) {}
+    MappingWatch(const MappingWatch&) = delete;
+    MappingWatch& operator=(const MappingWatch&) = delete;
+    ~MappingWatch() {
+        {
+            const std::lock_guard lock(_lock);
+            _isShown = true;
+        }
+        _shown.notify_one();
+        _watcher.join();
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _shown;
+    bool _isShown = false;
+    std::thread _watcher;  ///< Last, for it uses the others.
+};
+
 /// A context of its own needs a surface of its own, for a surface may be current on one thread at a time.
 class Window::HiddenContext final : public SideContext {
 public:
@@ -167,6 +205,7 @@ Window::Window(const WindowOptions& options, const MemoryWarmer& /*warmer*/)
     }
     if (!_context)
         Fail("the graphics driver does not offer OpenGL ES 3.0");
+    const MappingWatch watch(_loss);
     SDL_ShowWindow(_window.get());
 }
 
@@ -178,7 +217,10 @@ Window::~Window() {
         Abandon();
         return;
     }
-    _window.reset();
+    {
+        const MappingWatch watch(_loss);
+        _window.reset();
+    }
     // What destroying asked of the display fails if the display has destroyed the window meanwhile. Those errors
     // must come while they are watched for, not once ending SDL has given them back to Xlib.
     _loss.AwaitAnswers();

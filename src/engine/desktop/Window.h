@@ -61,6 +61,7 @@ public:
 
 private:
     class MemoryWarmer;
+    class MappingWatch;
     class HiddenContext;
 
     /// The warmer works beside the driver's start, and lives until the window is open.

@@ -1,6 +1,7 @@
 #include "engine/desktop/WindowLoss.h"
 
 #include "engine/base/Log.h"
+#include "engine/desktop/QuitKeeper.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -41,12 +42,18 @@ int OnDisplayError(Display* display, XErrorEvent* error) {
     return 0;
 }
 
+/// Xlib ends the program once this returns, and the display cannot be used again meanwhile.
+int OnLostConnection(Display* display) {
+    QuitKeeper::EndForLostDisplay(DisplayString(display));
+}
+
 }  // namespace
 
 void WindowLoss::TakeDisplayErrors() {
     // Once, and kept: a lost window may still give errors while the program ends.
     static const XErrorHandler previous = XSetErrorHandler(&OnDisplayError);
     PreviousHandler = previous;
+    XSetIOErrorHandler(&OnLostConnection);
 }
 
 WindowLoss::WindowLoss(SDL_Window* window) {

@@ -10,7 +10,7 @@ namespace throng {
 /// window is what a destroyed window leaves behind, and one about some other window or drawable that is gone is let
 /// pass; any other means that the display has failed the program, and the window counts as lost then too. A lost
 /// window cannot be shut down in the usual way either, for SDL would wait for ever for the display to unmap it. Only
-/// windows on X11 are watched; one at a time.
+/// windows on X11 are watched; one at a time. A connection to the display that is lost ends the game with QuitKeeper.
 class WindowLoss {
 public:
     /// Before a window opens, for the display may destroy it as soon as it exists.

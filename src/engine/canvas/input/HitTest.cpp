@@ -16,7 +16,6 @@ namespace throng {
 
 namespace {
 
-constexpr float FaintestVisibleAlpha = 0.01f;
 /// The shares of a rect's sides at which a free spot is looked for, the middle first.
 constexpr std::array SpotShares{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 

@@ -10,6 +10,9 @@ namespace throng {
 
 class SceneObject;
 
+/// Drawn fainter than this, a player cannot see it.
+inline constexpr float FaintestVisibleAlpha = 0.01f;
+
 /// The object of the topmost graphic that takes a touch at that point, or null.
 Ref<SceneObject> HitTest(Vector2 screenPoint);
 

@@ -3,17 +3,25 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UiTweens.h"
+#include "engine/canvas/input/HitTest.h"
 #include "engine/tween/Tweens.h"
 
 namespace throng {
 
 FadeUiAnimationTween::FadeUiAnimationTween(SceneObject& target, FadeUiTweenSettings& settings)
-    : UiAnimationTween(target, settings), _group(target.GetComponent<CanvasGroup>()) {}
+    : UiAnimationTween(target, settings), _group(target.GetComponent<CanvasGroup>()), _settings(settings) {}
 
 Tween FadeUiAnimationTween::Animate(AnimationTargetValueType type) {
     const Tween fade = UiAnimationTween::Animate(type);
-    if (type == AnimationTargetValueType::Target)
-        fade.OnComplete(Bind(_group, [group = _group] { group->SetInteractable(true); }));
+    if (type != AnimationTargetValueType::Target)
+        return fade;
+    // Each step comes before the frame is drawn, so a touch in the next frame's input lands on what the player saw.
+    if (_settings->IsTouchableOnceSeen)
+        fade.OnUpdate(Bind(_group, [group = _group] {
+            if (group->Alpha() >= FaintestVisibleAlpha)
+                group->SetInteractable(true);
+        }));
+    fade.OnComplete(Bind(_group, [group = _group] { group->SetInteractable(true); }));
     return fade;
 }
 

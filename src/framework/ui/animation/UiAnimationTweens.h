@@ -45,6 +45,7 @@ private:
     void Set(float value) const override;
 
     Ref<CanvasGroup> _group;
+    Ref<FadeUiTweenSettings> _settings;
 };
 
 using MoveUiAnimationTween = UiAnimationTween<Vector3>;

@@ -58,6 +58,11 @@ template class ValueUiTweenSettings<float>;
 template class ValueUiTweenSettings<Vector2>;
 template class ValueUiTweenSettings<Vector3>;
 
+void FadeUiTweenSettings::Describe(Fields& fields) {
+    ValueUiTweenSettings::Describe(fields);
+    fields("touchableOnceSeen", IsTouchableOnceSeen);
+}
+
 std::unique_ptr<IUiAnimationTween> FadeUiTweenSettings::TweenImplementation(SceneObject& target) {
     return std::make_unique<FadeUiAnimationTween>(target, *this);
 }

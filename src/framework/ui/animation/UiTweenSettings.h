@@ -57,11 +57,16 @@ extern template class ValueUiTweenSettings<float>;
 extern template class ValueUiTweenSettings<Vector2>;
 extern template class ValueUiTweenSettings<Vector3>;
 
-/// Fades a canvas group, which takes touches only at the Target end.
+/// Fades a canvas group, which takes touches only at the Target end, so that the second of two quick taps cannot land
+/// on a screen that the first one brought up.
 class FadeUiTweenSettings : public ValueUiTweenSettings<float> {
 public:
+    /// Fading in, it takes touches as soon as it can be seen: for a screen that no tap brings up.
+    bool IsTouchableOnceSeen = false;
+
     FadeUiTweenSettings() { EndValue = 1; }
 
+    void Describe(Fields& fields) override;
     std::unique_ptr<IUiAnimationTween> TweenImplementation(SceneObject& target) override;
     void Validate(SceneObject& target) const override;
 };

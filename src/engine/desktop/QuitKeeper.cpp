@@ -1,0 +1,162 @@
+#include "engine/desktop/QuitKeeper.h"
+
+#include "engine/scene/Engine.h"
+
+#include <fmt/format.h>
+#include <semaphore.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+namespace throng {
+
+namespace {
+
+/// Once the game has been asked to end, it has this long to go. Past it, it is stuck, in a call to a display that
+/// will never answer, say, and the process ends itself, with the save made by then.
+constexpr unsigned LongestEndSeconds = 10;
+/// A loop that is not held by its display quits by itself within a frame of a signal; it is given this long first.
+constexpr long LoopsOwnQuitNanoseconds = 300'000'000;
+
+// Signal handlers and Xlib's handler of a lost connection reach the keeper through these. The semaphore is what a
+// signal handler may wake a thread with.
+std::atomic<QuitKeeper*> ActiveKeeper{nullptr};
+std::atomic<int> ReceivedSignal{0};
+std::atomic<bool> IsEnding{false};
+std::atomic<bool> IsBoundArmed{false};
+std::atomic<bool> IsDisplayLost{false};
+std::atomic<bool> IsStopping{false};
+sem_t Wakeup;
+
+void ArmBound() {
+    if (!IsBoundArmed.exchange(true))
+        alarm(LongestEndSeconds);
+}
+
+void Say(std::string_view message) {
+    (void)write(STDERR_FILENO, message.data(), message.size());
+}
+
+/// The first signal asks for the quit, as a close does. A second one, or one that comes once the loop is over, ends
+/// the process at once, whatever it is waiting for.
+extern "C" void OnEndingSignal(int number) {
+    if (IsEnding.load() || ReceivedSignal.exchange(number) != 0)
+        _exit(128 + number);
+    ArmBound();
+    sem_post(&Wakeup);
+}
+
+extern "C" void OnEndTakingTooLong(int /*number*/) {
+    Say("error: the game did not end within 10 s of being asked to, and ends now\n");
+    const int signal = ReceivedSignal.load();
+    _exit(signal != 0 ? 128 + signal : EXIT_FAILURE);
+}
+
+void TakeEndingSignals() {
+    static const bool isSemaphoreMade = sem_init(&Wakeup, 0, 0) == 0;
+    (void)isSemaphoreMade;
+    struct sigaction action{};
+    action.sa_handler = &OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    // A hang-up is the terminal that started the game going away, or the player logging out.
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(number, &action, nullptr);
+    action.sa_handler = &OnEndTakingTooLong;
+    sigaction(SIGALRM, &action, nullptr);
+}
+
+/// Until it is woken or the time has passed.
+void AwaitWakeup(long nanoseconds) {
+    timespec due{};
+    clock_gettime(CLOCK_REALTIME, &due);
+    due.tv_nsec += nanoseconds;
+    due.tv_sec += due.tv_nsec / 1'000'000'000;
+    due.tv_nsec %= 1'000'000'000;
+    while (sem_timedwait(&Wakeup, &due) != 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+QuitKeeper::QuitKeeper(Engine& engine) : _engine(engine) {
+    TakeEndingSignals();
+    _hold.lock();
+    ActiveKeeper = this;
+    _keeper = std::thread([this] { Keep(); });
+}
+
+QuitKeeper::~QuitKeeper() {
+    IsEnding = true;
+    // What is left is to let go of the engine, the window and the display, which must not take long either.
+    ArmBound();
+    ActiveKeeper = nullptr;
+    IsStopping = true;
+    sem_post(&Wakeup);
+    _hold.unlock();
+    _keeper.join();
+}
+
+bool QuitKeeper::IsAsked() {
+    return ReceivedSignal.load() != 0;
+}
+
+void QuitKeeper::EndForLostDisplay(std::string_view displayName) {
+    static std::atomic<bool> isSaid{false};
+    if (!isSaid.exchange(true))
+        Say(fmt::format("error: the connection to the display {} is lost, and the game ends\n", displayName));
+    ArmBound();
+    QuitKeeper* keeper = ActiveKeeper.load();
+    if (!keeper || IsEnding.load())
+        _exit(EXIT_FAILURE);
+    if (std::this_thread::get_id() == keeper->_loopThread) {
+        // The loop's own call found it, in the middle of a frame or while the engine was let go for the display.
+        std::unique_lock hold(keeper->_hold, std::defer_lock);
+        if (keeper->_isLoopWaiting)
+            hold.lock();
+        keeper->QuitWithSave();
+        _exit(EXIT_FAILURE);
+    }
+    // Another thread: the loop's is let go of the engine at its next call to the display, which waits for this one.
+    IsDisplayLost = true;
+    sem_post(&Wakeup);
+    for (;;)
+        pause();
+}
+
+void QuitKeeper::Keep() {
+    for (;;) {
+        while (sem_wait(&Wakeup) != 0 && errno == EINTR) {
+        }
+        if (IsStopping.load())
+            return;
+        if (!IsDisplayLost.load())
+            AwaitWakeup(LoopsOwnQuitNanoseconds);
+        if (IsStopping.load())
+            return;
+        const std::lock_guard hold(_hold);
+        QuitWithSave();
+        if (IsDisplayLost.load())
+            _exit(EXIT_FAILURE);
+    }
+}
+
+void QuitKeeper::QuitWithSave() {
+    if (!_engine.HasQuit())
+        _engine.Quit();
+}
+
+QuitKeeper::DisplayWait::DisplayWait(QuitKeeper& keeper) : _keeper(keeper) {
+    _keeper._isLoopWaiting = true;
+    _keeper._hold.unlock();
+}
+
+QuitKeeper::DisplayWait::~DisplayWait() {
+    _keeper._hold.lock();
+    _keeper._isLoopWaiting = false;
+}
+
+}  // namespace throng

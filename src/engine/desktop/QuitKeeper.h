@@ -1,0 +1,61 @@
+#pragma once
+
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+namespace throng {
+
+class Engine;
+
+/// Sees that a game that is asked to end makes its quit, with the save, even while the loop's thread is held by a
+/// display that has stopped answering or is gone, where nothing drawn can be shown any more but what the player earned
+/// can still be kept. The loop's thread holds the engine but for the calls in which it may wait on the display; then a
+/// thread of the keeper's may take the engine and quit it. Nothing that a quit does may wait on the display.
+///
+/// The first SIGINT, SIGTERM or SIGHUP asks for the quit and arms a bound of 10 s, past which the process ends itself
+/// (with 128 + the signal) with the save made by then; a second signal ends it at once. A lost connection to the
+/// display ends the process with status 1 once the quit has saved. One keeper at a time, for the length of a loop.
+class QuitKeeper {
+public:
+    /// Takes the signals, and gives the engine to the calling thread, which runs the loop.
+    explicit QuitKeeper(Engine& engine);
+    QuitKeeper(const QuitKeeper&) = delete;
+    QuitKeeper& operator=(const QuitKeeper&) = delete;
+    /// The engine must have quit. From here on a signal ends the process at once, and so does an end that takes more
+    /// than 10 s.
+    ~QuitKeeper();
+
+    /// Whether a signal has asked the game to end.
+    static bool IsAsked();
+    /// For a connection to the display that is lost, on whichever thread found it: saves without the display, says
+    /// so, and ends the process. Before and after a loop it only ends the process, for there is nothing new to save.
+    [[noreturn]] static void EndForLostDisplay(std::string_view displayName);
+
+    /// For the length of a call that may wait on the display, the engine is not the loop's.
+    class DisplayWait {
+    public:
+        explicit DisplayWait(QuitKeeper& keeper);
+        DisplayWait(const DisplayWait&) = delete;
+        DisplayWait& operator=(const DisplayWait&) = delete;
+        ~DisplayWait();
+
+    private:
+        QuitKeeper& _keeper;
+    };
+
+private:
+    void Keep();
+    /// With the engine held.
+    void QuitWithSave();
+
+    Engine& _engine;
+    /// Whoever holds it may use the engine.
+    std::mutex _hold;
+    std::thread::id _loopThread = std::this_thread::get_id();
+    bool _isLoopWaiting = false;  ///< On the display; only the loop's thread reads and writes it.
+
+    std::thread _keeper;
+};
+
+}  // namespace throng
