@@ -37,15 +37,18 @@ std::vector<fs::path> ShippedAssetRoots() {
 
 std::unique_ptr<Engine> MakeGameEngine(std::shared_ptr<Device> device, std::uint64_t seed,
                                        std::vector<fs::path> extraAssets) {
-    EngineOptions options{std::move(extraAssets), std::move(device), RegisterAllTypes, seed};
+    EngineOptions options{std::move(extraAssets), std::move(device), RegisterAllTypes, seed,
+                          /*EndsOnDamagedFiles=*/true};
     for (fs::path& root : ShippedAssetRoots())
         options.AssetRoots.push_back(std::move(root));
     return std::make_unique<Engine>(std::move(options));
 }
 
 void StartScene(const std::string& name) {
-    if (!Scenes().Load(name))
+    if (!Scenes().Load(name)) {
+        Engine::Current().ThrowIfDamaged();
         throw std::runtime_error(fmt::format("cannot start the scene '{}'", name));
+    }
 }
 
 }  // namespace throng

@@ -52,7 +52,7 @@ public:
     bool Exists(std::string_view name) const;
     /// The file behind a name.
     std::optional<std::filesystem::path> FileOf(std::string_view name) const;
-    /// Any file below the asset folders, by its path with extension.
+    /// Any file below the asset folders, by its path with extension; or whatever else stands under that name.
     std::optional<std::filesystem::path> FindFile(const std::filesystem::path& relativePath) const;
     /// Every asset's and scene's name, sorted.
     std::vector<std::string> Names() const;

@@ -18,22 +18,36 @@ struct GuidMap {
 
     GuidMap() {
         const std::filesystem::path file = GuidMapper::GuidsPath();
-        const std::optional<std::string> text = ReadFile(file);
-        if (!text) {
-            Log::Error("GuidMapper.Error can't find file : {}", file.string());
-            return;
-        }
-        for (const std::string_view line : Split(*text, '\n'))
-            AddLine(Trim(line));
+        if (const std::optional<std::string> fault = Read(file))
+            Engine::Current().ReportDamagedFile(fmt::format("{}: {}", file.string(), *fault));
     }
 
-    void AddLine(std::string_view line) {
+    /// The fault of the file as a whole, if it has one; a bad line is told on its own, and the others are kept.
+    std::optional<std::string> Read(const std::filesystem::path& file) {
+        std::error_code unknown;
+        if (!std::filesystem::exists(file, unknown))
+            return "there is no such file among the assets; it maps the links to levels and screens";
+        if (std::filesystem::is_directory(file, unknown))
+            return "is a folder";
+        const std::optional<std::string> text = ReadFile(file);
+        if (!text)
+            return "the file cannot be read";
+        if (text->empty())
+            return "is empty";
+        for (const std::string_view line : Split(*text, '\n'))
+            AddLine(file, Trim(line));
+        // Every line ends with one, so that a file without it has been cut short.
+        return text->ends_with('\n') ? std::nullopt : std::optional<std::string>("is cut short");
+    }
+
+    void AddLine(const std::filesystem::path& file, std::string_view line) {
         if (line.empty())
             return;
         if (line.size() < GuidMapper::GuidLength)
-            Log::Error("GuidMapper: the line '{}' is too short", line);
+            Engine::Current().ReportDamagedFile(fmt::format("{}: the line '{}' is too short", file.string(), line));
         else if (!Paths.emplace(line.substr(0, GuidMapper::GuidLength), line.substr(GuidMapper::GuidLength)).second)
-            Log::Error("GuidMapper: the line '{}' repeats an identifier", line);
+            Engine::Current().ReportDamagedFile(
+                fmt::format("{}: the line '{}' repeats an identifier", file.string(), line));
     }
 };
 
