@@ -19,7 +19,8 @@ public:
     ~AssetDatabase();
 
     /// T is an asset class; or SceneObject, for a template's root; or a component class or interface of that root.
-    /// A missing asset, one of another class and a faulty one are each logged, and give null.
+    /// A missing asset, one of another class and a faulty one give null, and are each reported to the engine as a
+    /// damaged file, which may end the game; a sound that cannot be read is silence instead, with a warning.
     template <class T>
     Ref<T> Load(std::string_view name) {
         return dynamic_cast<T*>(LoadAs(name, RefTargetOf<T>(), /*mustExist=*/true));

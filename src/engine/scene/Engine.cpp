@@ -103,6 +103,9 @@ void Engine::RunFrame(float realSeconds) {
 }
 
 void Engine::ReportDamagedFile(const std::string& fault) {
+    // The game ends with the first; what asks for the same file again before then is not told again.
+    if (_endsOnDamagedFiles && !_damages.insert(fault).second)
+        return;
     Log::Error("{}", fault);
     if (_endsOnDamagedFiles && !_damage)
         _damage = fault;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ public:
     bool HasQuit() const { return _hasQuit; }
 
     /// A file that the game needs cannot be read: `fault` names it and says why. It is logged as an error; a game
-    /// that ends on damaged files ends at the end of this frame, with the first one.
+    /// that ends on damaged files logs each fault once, and ends at the end of this frame, with the first one.
     void ReportDamagedFile(const std::string& fault);
     /// Throws DamagedFileError, in a game that ends on damaged files and has had one.
     void ThrowIfDamaged() const;
@@ -114,6 +115,7 @@ private:
     bool _hasQuit = false;
     bool _endsOnDamagedFiles = false;
     std::optional<std::string> _damage;
+    std::set<std::string> _damages;
 };
 
 /// The current engine's one T, made on first use. This is where systems, singletons and all "static" state live.

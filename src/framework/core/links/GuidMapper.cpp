@@ -22,7 +22,8 @@ struct GuidMap {
             Engine::Current().ReportDamagedFile(fmt::format("{}: {}", file.string(), *fault));
     }
 
-    /// The fault of the file as a whole, if it has one; a bad line is told on its own, and the others are kept.
+    /// The fault of the file as a whole, if it has one. The good lines are kept, and each kind of bad line is told
+    /// once, with how many there are: a garbled file has hundreds.
     std::optional<std::string> Read(const std::filesystem::path& file) {
         std::error_code unknown;
         if (!std::filesystem::exists(file, unknown))
@@ -34,21 +35,41 @@ struct GuidMap {
             return "the file cannot be read";
         if (text->empty())
             return "is empty";
-        for (const std::string_view line : Split(*text, '\n'))
-            AddLine(file, Trim(line));
+        BadLines tooShort{"is too short"};
+        BadLines repeats{"repeats an identifier"};
+        for (const std::string_view line : Split(*text, '\n')) {
+            const std::string_view trimmed = Trim(line);
+            if (trimmed.empty())
+                continue;
+            if (trimmed.size() < GuidMapper::GuidLength)
+                tooShort.Add(trimmed);
+            else if (!Paths.emplace(trimmed.substr(0, GuidMapper::GuidLength), trimmed.substr(GuidMapper::GuidLength))
+                          .second)
+                repeats.Add(trimmed);
+        }
+        for (const BadLines* bad : {&tooShort, &repeats})
+            bad->Tell(file);
         // Every line ends with one, so that a file without it has been cut short.
         return text->ends_with('\n') ? std::nullopt : std::optional<std::string>("is cut short");
     }
 
-    void AddLine(const std::filesystem::path& file, std::string_view line) {
-        if (line.empty())
-            return;
-        if (line.size() < GuidMapper::GuidLength)
-            Engine::Current().ReportDamagedFile(fmt::format("{}: the line '{}' is too short", file.string(), line));
-        else if (!Paths.emplace(line.substr(0, GuidMapper::GuidLength), line.substr(GuidMapper::GuidLength)).second)
-            Engine::Current().ReportDamagedFile(
-                fmt::format("{}: the line '{}' repeats an identifier", file.string(), line));
-    }
+    struct BadLines {
+        std::string_view Fault;
+        std::string First;
+        int Count = 0;
+
+        void Add(std::string_view line) {
+            if (Count++ == 0)
+                First = line;
+        }
+
+        void Tell(const std::filesystem::path& file) const {
+            if (Count > 0)
+                Engine::Current().ReportDamagedFile(
+                    fmt::format("{}: the line '{}' {}{}", file.string(), First, Fault,
+                                Count > 1 ? fmt::format(", and so do {} more", Count - 1) : ""));
+        }
+    };
 };
 
 }  // namespace
