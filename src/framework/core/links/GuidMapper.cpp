@@ -67,7 +67,7 @@ struct GuidMap {
             if (Count > 0)
                 Engine::Current().ReportDamagedFile(
                     fmt::format("{}: the line '{}' {}{}", file.string(), First, Fault,
-                                Count > 1 ? fmt::format(", and so do {} more", Count - 1) : ""));
+                                Count > 1 ? fmt::format(" ({} such lines in all)", Count) : ""));
         }
     };
 };
