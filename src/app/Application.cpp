@@ -38,7 +38,8 @@ std::vector<fs::path> ShippedAssetRoots() {
 
 std::unique_ptr<Engine> MakeGameEngine(std::shared_ptr<Device> device, std::uint64_t seed,
                                        std::vector<fs::path> extraAssets) {
-    EngineOptions options{std::move(extraAssets), std::move(device), RegisterAllTypes, seed};
+    EngineOptions options{std::move(extraAssets), std::move(device), RegisterAllTypes, seed,
+                          /*EndsOnDamagedFiles=*/true};
     for (fs::path& root : ShippedAssetRoots())
         options.AssetRoots.push_back(std::move(root));
     return std::make_unique<Engine>(std::move(options));
@@ -47,8 +48,10 @@ std::unique_ptr<Engine> MakeGameEngine(std::shared_ptr<Device> device, std::uint
 void StartScene(const std::string& name) {
     // Every screen writes with it, so a game without it would show nothing but a dead window.
     DefaultFont();
-    if (!Scenes().Load(name))
+    if (!Scenes().Load(name)) {
+        Engine::Current().ThrowIfDamaged();
         throw std::runtime_error(fmt::format("cannot start the scene '{}'", name));
+    }
 }
 
 }  // namespace throng

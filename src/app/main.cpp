@@ -17,6 +17,8 @@ namespace throng {
 namespace {
 
 constexpr const char* Title = "Throng";
+constexpr const char* EndTitle = "Throng cannot go on";
+constexpr const char* DamageAdvice = "A file of the game is damaged. Installing the game again mends it.";
 
 void Play(const LaunchOptions& options) {
     // A save folder in use by another game ends the start before a window opens.
@@ -51,10 +53,15 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const throng::WindowClosedAtOpening&) {
         return EXIT_SUCCESS;
+    } catch (const throng::DamagedFileError& damage) {
+        // Its fault is on stderr already, said where it was found.
+        throng::Log::Error("{}", throng::DamageAdvice);
+        throng::ShowErrorBox(throng::EndTitle, fmt::format("{}\n\n{}", damage.what(), throng::DamageAdvice));
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         throng::Log::Error("{}", error.what());
         // A game started from a desktop has no terminal to show the log in.
-        throng::ShowErrorBox(throng::Title, fmt::format("{} cannot go on:\n\n{}", throng::Title, error.what()));
+        throng::ShowErrorBox(throng::EndTitle, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -47,8 +47,8 @@ void EngineTest::Boot(std::uint64_t seed) {
     if (!std::filesystem::exists(roots.front() / "guids"))
         WriteGuidMap(roots, roots.front() / "guids");
     _engine.reset();
-    _engine = std::make_unique<Engine>(
-        EngineOptions{roots, _device, [this](TypeRegistry& types) { RegisterTypes(types); }, seed});
+    _engine = std::make_unique<Engine>(EngineOptions{
+        roots, _device, [this](TypeRegistry& types) { RegisterTypes(types); }, seed, _endsOnDamagedFiles});
 }
 
 void EngineTest::Restart() {

@@ -35,6 +35,8 @@ protected:
     void AddFile(const std::string& path, std::string_view text);
     /// Lets the next Boot see the shipped assets too.
     void UseShippedAssets() { _usesShippedAssets = true; }
+    /// Lets the next Boot make an engine that ends on a damaged file, as the game does.
+    void EndOnDamagedFiles() { _endsOnDamagedFiles = true; }
 
     void Boot(std::uint64_t seed = 1);
     /// Ends the engine with no warning, as a kill does, and boots a new one over the same save folder. What was set
@@ -78,6 +80,7 @@ private:
     std::vector<std::string> _lines;
     LogListener _log;
     bool _usesShippedAssets = false;
+    bool _endsOnDamagedFiles = false;
     std::shared_ptr<SimulatedDevice> _device;
     std::unique_ptr<Engine> _engine;
 };

@@ -141,6 +141,7 @@ void PlayLevels(const Options& options, const int& errorCount) {
     try {
         playthrough.Play();
         session.Quit();
+    } catch (const DamagedFileError&) {  // NOLINT(bugprone-empty-catch): it was logged where it was found.
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         ShootFailure(session);
@@ -198,6 +199,7 @@ int Run(int argc, char** argv) {
             ShowScene(options.Session);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
+    } catch (const DamagedFileError&) {  // NOLINT(bugprone-empty-catch): it was logged where it was found.
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }

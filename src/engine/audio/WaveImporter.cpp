@@ -69,8 +69,9 @@ WaveFormat ReadFormat(std::string_view chunk) {
     return {static_cast<int>(channels), static_cast<int>(rate), bits / 8};
 }
 
-/// Goes through the chunks for the format and the samples, reading only the format's.
-std::pair<WaveFormat, DataChunk> ReadLayout(std::ifstream& file, std::uintmax_t fileSize) {
+/// Goes through the chunks for the format and the samples, reading only the format's. Of a file cut short, the
+/// samples may be said to reach past its end.
+std::pair<WaveFormat, DataChunk> ReadLayout(std::ifstream& file, std::uintmax_t fileSize, bool mayBeCutShort = false) {
     const std::string header = ReadBytes(file, FileHeaderSize);
     Expect(header.starts_with("RIFF") && header.substr(8, 4) == "WAVE", "not a WAV file");
     std::optional<WaveFormat> format;
@@ -79,7 +80,8 @@ std::pair<WaveFormat, DataChunk> ReadLayout(std::ifstream& file, std::uintmax_t 
         file.seekg(static_cast<std::streamoff>(start));
         const std::string chunkHeader = ReadBytes(file, ChunkHeaderSize);
         const std::size_t size = ReadNumber(chunkHeader, 4, 4);
-        Expect(size <= fileSize - start - ChunkHeaderSize, "the sound file is cut short");
+        Expect(size <= fileSize - start - ChunkHeaderSize || (mayBeCutShort && chunkHeader.starts_with("data")),
+               "the sound file is cut short");
         if (chunkHeader.starts_with("fmt ") && !format) {
             Expect(size <= MostFormatSize, "the sound file's format chunk is too long");
             format = ReadFormat(ReadBytes(file, size));
@@ -119,7 +121,33 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path, const W
     return samples;
 }
 
+std::size_t SampleCountOf(const WaveFormat& format, const DataChunk& data) {
+    return data.Size / (format.SampleSize * format.ChannelCount) * format.ChannelCount;
+}
+
 }  // namespace
+
+std::unique_ptr<Asset> WaveImporter::StandIn(const RefTarget& target, const std::filesystem::path* file) {
+    // What asks for any asset, or for a template, is not asking for a sound.
+    if (!file && target.Type != typeid(AudioClip))
+        return nullptr;
+    // Silence as long as the file says that the sound was, so that what waits for its end waits as long; one
+    // sample of it where that cannot be told, since every clip has a sample.
+    constexpr int unknownRate = 44100;
+    WaveFormat format{.ChannelCount = 1, .SampleRate = unknownRate, .SampleSize = 2};
+    std::size_t count = 1;
+    try {
+        Expect(file != nullptr, "the file is gone");
+        std::ifstream stream(*file, std::ios::binary);
+        const auto [readFormat, data] = ReadLayout(stream, std::filesystem::file_size(*file), true);
+        format = readFormat;
+        count = std::max(SampleCountOf(format, data), std::size_t{1});
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): one sample it is.
+    }
+    count += count % format.ChannelCount;
+    return std::make_unique<AudioClip>(format.SampleRate, format.ChannelCount, count,
+                                       [count] { return std::vector<std::int16_t>(count); });
+}
 
 ImportedFile WaveImporter::Import(const std::filesystem::path& file, const std::string& /*name*/) {
     std::ifstream stream(file, std::ios::binary);
@@ -127,7 +155,7 @@ ImportedFile WaveImporter::Import(const std::filesystem::path& file, const std::
     const std::uintmax_t fileSize = std::filesystem::file_size(file, unknownSize);
     Expect(stream && !unknownSize, "the file cannot be read");
     const auto [format, data] = ReadLayout(stream, fileSize);
-    const std::size_t count = data.Size / (format.SampleSize * format.ChannelCount) * format.ChannelCount;
+    const std::size_t count = SampleCountOf(format, data);
     Expect(count > 0, "the sound has no samples");
     // The samples are read as the sound card first needs them.
     return {.Main =

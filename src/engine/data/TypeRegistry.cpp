@@ -1,5 +1,6 @@
 #include "engine/data/TypeRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace throng {
@@ -29,6 +30,15 @@ std::vector<std::string> TypeRegistry::Names() const {
 
 void TypeRegistry::AddImporter(std::string extension, std::shared_ptr<AssetImporter> importer) {
     _importers[std::move(extension)] = std::move(importer);
+}
+
+std::vector<AssetImporter*> TypeRegistry::Importers() const {
+    std::vector<AssetImporter*> importers;
+    for (const auto& [extension, importer] : _importers) {
+        if (std::ranges::find(importers, importer.get()) == importers.end())
+            importers.push_back(importer.get());
+    }
+    return importers;
 }
 
 AssetImporter* TypeRegistry::FindImporter(std::string_view extension) const {

@@ -68,6 +68,8 @@ public:
     /// `extension` includes the point.
     void AddImporter(std::string extension, std::shared_ptr<AssetImporter> importer);
     AssetImporter* FindImporter(std::string_view extension) const;
+    /// Each importer once, in the order of their extensions.
+    std::vector<AssetImporter*> Importers() const;
 
 private:
     std::map<std::string, const TypeInfo*, std::less<>> _byName;

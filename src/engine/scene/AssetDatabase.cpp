@@ -1,6 +1,8 @@
 #include "engine/scene/AssetDatabase.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/data/Formats.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/internal/AssetLoader.h"
 
@@ -117,8 +119,10 @@ std::optional<std::filesystem::path> AssetDatabase::FileOf(std::string_view name
 }
 
 std::optional<std::filesystem::path> AssetDatabase::FindFile(const std::filesystem::path& relativePath) const {
+    // Whatever stands there, so that a reader can tell what is wrong with something that is not a file.
     for (const std::filesystem::path& root : _index->Roots()) {
-        if (std::filesystem::is_regular_file(root / relativePath))
+        std::error_code unknown;
+        if (std::filesystem::exists(std::filesystem::symlink_status(root / relativePath, unknown)))
             return root / relativePath;
     }
     return std::nullopt;
@@ -129,6 +133,8 @@ std::vector<std::string> AssetDatabase::Names() const {
 }
 
 bool AssetDatabase::CheckAll() {
+    _loader->TakesStandIns = false;
+    const ScopeExit takeStandInsAgain([this] { _loader->TakesStandIns = true; });
     // Every file that depends on a faulty one fails with the same message.
     std::set<std::string> faults;
     for (const std::string& name : Names()) {
@@ -151,12 +157,12 @@ Tracked* AssetDatabase::LoadAs(std::string_view name, const RefTarget& target, b
         return nullptr;
     bool isLoaded = false;
     try {
-        Asset& asset = _loader->Load(std::string(name), {});
+        Asset& asset = _loader->LoadFor(std::string(name), target, {});
         isLoaded = true;
         return &AssetLoader::Pick(asset, target, {});
     } catch (const DataError& error) {
         if (mustExist || !isLoaded)
-            Log::Error("{}", error.what());
+            Engine::Current().ReportDamagedFile(error.what());
         return nullptr;
     }
 }

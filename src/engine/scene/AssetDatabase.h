@@ -19,7 +19,8 @@ public:
     ~AssetDatabase();
 
     /// T is an asset class; or SceneObject, for a template's root; or a component class or interface of that root.
-    /// A missing asset, one of another class and a faulty one are each logged, and give null.
+    /// A missing asset, one of another class and a faulty one give null, and are each reported to the engine as a
+    /// damaged file, which may end the game; a sound that cannot be read is silence instead, with a warning.
     template <class T>
     Ref<T> Load(std::string_view name) {
         return dynamic_cast<T*>(LoadAs(name, RefTargetOf<T>(), /*mustExist=*/true));
@@ -52,7 +53,7 @@ public:
     bool Exists(std::string_view name) const;
     /// The file behind a name.
     std::optional<std::filesystem::path> FileOf(std::string_view name) const;
-    /// Any file below the asset folders, by its path with extension.
+    /// Any file below the asset folders, by its path with extension; or whatever else stands under that name.
     std::optional<std::filesystem::path> FindFile(const std::filesystem::path& relativePath) const;
     /// Every asset's and scene's name, sorted.
     std::vector<std::string> Names() const;

@@ -24,6 +24,12 @@ public:
 
     /// `name` is the asset's name. Throws for a damaged file; the error is logged with the file's name.
     virtual ImportedFile Import(const std::filesystem::path& file, const std::string& name) = 0;
+    /// For a kind of file that the game can go on without: what loads, for a running game, in place of a file that
+    /// cannot be read, or of one that is gone (`file` is null) where the target asks for this kind. Null for every
+    /// other target, and for the kinds that the game needs.
+    virtual std::unique_ptr<Asset> StandIn(const RefTarget& /*target*/, const std::filesystem::path* /*file*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace throng

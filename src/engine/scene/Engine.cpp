@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/device/Device.h"
 #include "engine/scene/AssetDatabase.h"
@@ -29,7 +30,9 @@ void TellActiveComponents(F tell) {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : _device(std::move(options.Platform)), _phases(static_cast<std::size_t>(FramePhase::Draw) + 1) {
+    : _device(std::move(options.Platform)),
+      _phases(static_cast<std::size_t>(FramePhase::Draw) + 1),
+      _endsOnDamagedFiles(options.EndsOnDamagedFiles) {
     if (currentEngine)
         throw std::logic_error("there is an engine already");
     RegisterSceneTypes(_types);
@@ -75,6 +78,7 @@ void Engine::RunFrame(float realSeconds) {
     auto& ticker = State<ComponentTicker>();
     auto& routines = State<RoutineRunner>();
 
+    ThrowIfDamaged();
     State<Clock>().BeginFrame(realSeconds);
     RunGuarded("The device", [&] { _device->BeginFrame(realSeconds); });
     RunPhase(FramePhase::Input);
@@ -95,6 +99,21 @@ void Engine::RunFrame(float realSeconds) {
     RunPhase(FramePhase::Draw);
     routines.RunEndOfFrame();
     _scenes->CollectGarbage();
+    ThrowIfDamaged();
+}
+
+void Engine::ReportDamagedFile(const std::string& fault) {
+    // The game ends with the first; what asks for the same file again before then is not told again.
+    if (_endsOnDamagedFiles && !_damages.insert(fault).second)
+        return;
+    Log::Error("{}", fault);
+    if (_endsOnDamagedFiles && !_damage)
+        _damage = fault;
+}
+
+void Engine::ThrowIfDamaged() const {
+    if (_damage)
+        throw DamagedFileError(*_damage);
 }
 
 void Engine::SetPaused(bool isPaused) {

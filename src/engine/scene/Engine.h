@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace throng {
@@ -21,6 +25,16 @@ struct EngineOptions {
     std::shared_ptr<Device> Platform;
     std::function<void(TypeRegistry&)> RegisterTypes;
     std::uint64_t Seed = 1;
+    /// A game that a player runs cannot go on with a file that it needs damaged: it ends, rather than wait for
+    /// what will never load. Tests and checks leave it off, so that they can see every fault.
+    bool EndsOnDamagedFiles = false;
+};
+
+/// The fault of a file that the game cannot do without, which a game that ends on damaged files ends with. It has
+/// been logged already.
+class DamagedFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// The places in a frame at which the engine's systems work, in order.
@@ -56,6 +70,12 @@ public:
     /// Sends pause and then quit, as a phone does.
     void Quit();
     bool HasQuit() const { return _hasQuit; }
+
+    /// A file that the game needs cannot be read: `fault` names it and says why. It is logged as an error; a game
+    /// that ends on damaged files logs each fault once, and ends at the end of this frame, with the first one.
+    void ReportDamagedFile(const std::string& fault);
+    /// Throws DamagedFileError, in a game that ends on damaged files and has had one.
+    void ThrowIfDamaged() const;
 
     /// A system is an EngineState that subscribes here when it is made, so one that nobody uses costs nothing.
     Event<>& On(FramePhase phase);
@@ -93,6 +113,9 @@ private:
     std::vector<std::shared_ptr<void>> _ownedStates;
     bool _isPaused = false;
     bool _hasQuit = false;
+    bool _endsOnDamagedFiles = false;
+    std::optional<std::string> _damage;
+    std::set<std::string> _damages;
 };
 
 /// The current engine's one T, made on first use. This is where systems, singletons and all "static" state live.

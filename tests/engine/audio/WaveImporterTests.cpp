@@ -1,9 +1,14 @@
+#include "AudioTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WaveImporter.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace throng {
 
@@ -81,6 +86,67 @@ TEST(WaveImporter, RefusesDamagedAndUnsupportedFiles) {
         EXPECT_THROW(Import(good.substr(0, length)), std::runtime_error) << length;
     for (const std::string& file : {Wave(0, 16, "abcd"), Wave(1, 0, "abcd"), Wave(1, 32, "abcd", 3), Wave(1, 16, "")})
         EXPECT_THROW(Import(file), std::runtime_error);
+}
+
+/// A sound's file, damaged in each way that an install can be, and what the game says of it.
+struct DamagedSound {
+    const char* Name;
+    std::optional<std::string> Bytes;  ///< None: the file is gone.
+    double Seconds;                    ///< Of the silence that stands in; one sample where it cannot be told.
+    const char* Fault;
+};
+
+class DamagedSounds : public AudioTest {
+protected:
+    static constexpr double OneSample = 1.0 / 44100;
+
+    const std::string _whole = Wave(1, 16, std::string(16000, 'x'));  // 1 s at 8000 Hz
+    const std::vector<DamagedSound> _sounds{
+        {"Gone", std::nullopt, OneSample, "there is no asset 'Sounds/Gone'"},
+        {"Empty", "", OneSample, "Empty.wav: is empty"},
+        {"Cut", _whole.substr(0, _whole.size() / 2), 1, "Cut.wav: the sound file is cut short"},
+        {"Garbage", std::string(_whole.size(), '\x9c'), OneSample, "Garbage.wav: not a WAV file"},
+        {"Folder", std::nullopt, OneSample, "Folder.wav: is a folder"},
+    };
+
+    DamagedSounds() {
+        for (const DamagedSound& sound : _sounds) {
+            if (sound.Bytes)
+                AddFile(fmt::format("Sounds/{}.wav", sound.Name), *sound.Bytes);
+            for (const char* user : {"Plays", "AlsoPlays"})
+                AddFile(fmt::format("{}{}.prefab", user, sound.Name),
+                        fmt::format("components: {{AudioSource: {{clip: Sounds/{}}}}}", sound.Name));
+        }
+        AddFile("Sounds/Folder.wav/notes", "x");
+    }
+};
+
+// A damaged click never takes a screen away: what plays it loads, and is silent.
+TEST_F(DamagedSounds, AreSilenceOfTheirLengthWithOneWarningEach) {
+    Boot();
+    for (const DamagedSound& sound : _sounds) {
+        for (const char* user : {"Plays", "AlsoPlays"}) {
+            const auto source = Assets().Load<AudioSource>(fmt::format("{}{}", user, sound.Name));
+            ASSERT_TRUE(source) << sound.Name;
+            EXPECT_NEAR(source->Clip()->Length(), sound.Seconds, 1e-9) << sound.Name;
+            const auto samples = source->Clip()->Samples();
+            EXPECT_TRUE(std::ranges::all_of(samples, [](std::int16_t sample) { return sample == 0; })) << sound.Name;
+        }
+        const auto warnings = std::ranges::count_if(LogLines(), [&](const std::string& line) {
+            return line.starts_with("The game goes on without it") && Contains(line, sound.Fault);
+        });
+        EXPECT_EQ(warnings, 1) << sound.Name;
+    }
+}
+
+// The check takes no stand-in, so that a damaged sound cannot ship.
+TEST_F(DamagedSounds, FailTheCheck) {
+    Boot();
+    EXPECT_FALSE(Assets().CheckAll());
+    const std::vector<std::string> errors = TakeErrors();
+    for (const DamagedSound& sound : _sounds)
+        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& error) { return Contains(error, sound.Fault); }))
+            << sound.Name;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(DeviceSettingsTest, AnImpactIsFeltAndHeardOnceWithinItsLockTime) {
 }
 
 TEST_F(DeviceSettingsTest, NamesAreReadWhateverTheLineEnds) {
-    AddFile("Names.txt", "");
+    AddFile("Names.txt", "Cy");
     AddFile("People.asset", "{type: CharacterCountrySettings, txtNames: Names}");
     Boot();
     const auto settings = Assets().Load<CharacterCountrySettings>("People");

@@ -128,13 +128,13 @@ TEST_F(LevelChecks, ALevelThatCannotBeFinishedOrPlayedIsRefusedAtTheLineToMend) 
 
 TEST_F(LevelChecks, AnEmptyLevelOrGateIsFoundWithItsFile) {
     ASSERT_THAT(ErrorsOf("[0, 0, 50]"), ElementsAre());
-    AddFile("Levels/Test.prefab", "");
+    AddFile("Levels/Test.prefab", "{}");
     EXPECT_THAT(CheckedErrors(), ElementsAre(AllOf(HasSubstr("Levels/Test.prefab: 'Levels/Test' is listed as a level"),
                                                    HasSubstr("has no LevelBase"))));
 
     // Every gate of the shipped rows then has nothing to show its count with: the emptied template is named, and where
     // the row lays a gate over it.
-    AddFile("Track/Gate.prefab", "");
+    AddFile("Track/Gate.prefab", "{}");
     EXPECT_THAT(ErrorsOf("[0, 0, 50]", "- {template: Track/GateRow}"),
                 AllOf(Not(IsEmpty()),
                       Each(AllOf(HasSubstr("Track/Gate.prefab: this template has no Gate, so the one that "),

@@ -121,6 +121,7 @@ void Playthrough::Step() {
 }
 
 void Playthrough::AfterFrame() {
+    _hasReachedMenu = _hasReachedMenu || _player.FramesAtMenu() > 0;
     if (!_options.FirstLevel.empty() && _player.FramesAtMenu() > 0)
         return OpenFirstLevel();
     const Ref<LevelBase> level = LevelBase::Current();

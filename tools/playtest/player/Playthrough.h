@@ -36,6 +36,8 @@ public:
     void AfterFrame();
 
     bool IsOver() const { return std::ssize(_attempts) >= _options.Attempts; }
+    /// Whether a level's menu has been open to a touch.
+    bool HasReachedMenu() const { return _hasReachedMenu; }
     const std::vector<Attempt>& Attempts() const { return _attempts; }
     /// Of every frame's level state, members' positions and coins so far.
     std::string StateHash() const;
@@ -66,6 +68,7 @@ private:
     unsigned _stagesSeen = 0;                           ///< Of this level, a bit for each LevelState.
     float _bestProgress = 0;
     float _secondsSinceMilestone = 0;
+    bool _hasReachedMenu = false;
 };
 
 }  // namespace throng

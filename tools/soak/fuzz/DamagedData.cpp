@@ -42,6 +42,11 @@ std::vector<AssetFile> GameFiles(Trial& trial) {
     return files;
 }
 
+bool NamesAFile(const std::string& error, const fs::path& overlay) {
+    const auto isNamed = [&](const fs::path& root) { return Contains(error, root.string()); };
+    return isNamed(overlay) || std::ranges::any_of(ShippedAssetRoots(), isNamed);
+}
+
 /// A refusal must name a file.
 bool IsAccepted(Trial& trial, const std::string& name, const fs::path& overlay) {
     const Complaints complaints;
@@ -49,10 +54,8 @@ bool IsAccepted(Trial& trial, const std::string& name, const fs::path& overlay) 
     // A drawing is parsed only when it is first drawn, where a failure is logged against it in the same way.
     if (const auto texture = Assets().Load<Asset>(name).As<Texture>())
         RunGuarded(Assets().FileOf(name)->string(), [&] { texture->Rasterize(); });
-    for (const std::string& error : complaints.Errors()) {
-        const auto isNamed = [&](const fs::path& root) { return Contains(error, root.string()); };
-        Expect(isNamed(overlay) || std::ranges::any_of(ShippedAssetRoots(), isNamed), "no file is named in: {}", error);
-    }
+    for (const std::string& error : complaints.Errors())
+        Expect(NamesAFile(error, overlay), "no file is named in: {}", error);
     return complaints.Errors().empty();
 }
 
@@ -85,16 +88,34 @@ std::string ChooseLevel(Trial& trial, const std::vector<AssetFile>& files, const
     return trial.Pick(levels);
 }
 
-/// The game may complain, refuse to start or be unwinnable, as long as its frames keep coming.
+/// The game may complain or be unwinnable, as long as its frames keep coming. It must reach its menu, or end on a
+/// damaged file that it names, as soon as a player would give up on a start that shows nothing.
 void PlayFor(Trial& trial, const SessionOptions& options, const std::string& level, float seconds) {
+    constexpr float longestStart = 20;
     const Complaints complaints;
-    RunGuarded("Playing", [&] {
+    bool hasReachedMenu = false;
+    float played = 0;
+    try {
         Session session(options);
         Playthrough playthrough(session, {.Kind = PlayerKind::Random, .FirstLevel = level});
-        for (float played = 0; played < seconds && !playthrough.IsOver(); played += Session::FrameSeconds)
+        for (; played < seconds && !playthrough.IsOver(); played += Session::FrameSeconds) {
             playthrough.Step();
+            hasReachedMenu = hasReachedMenu || playthrough.HasReachedMenu();
+            if (!hasReachedMenu && played > longestStart)
+                break;
+        }
         session.Quit();
-    });
+    } catch (const DamagedFileError& damage) {
+        Expect(NamesAFile(damage.what(), options.ExtraAssets.front()),
+               "the game ended on damage that names no file: {}", damage.what());
+        trial.Count("games that ended on a damaged file");
+        return;
+    } catch (const std::exception& error) {
+        Expect(hasReachedMenu, "the start ended with an error that is not a damaged file: {}", error.what());
+        Log::Error("Playing: {}", error.what());
+    }
+    Expect(hasReachedMenu || played < longestStart,
+           "the game neither reached its menu nor ended on a damaged file in {} s", longestStart);
     trial.Count(complaints.Errors().empty() ? "games that logged no error" : "games that logged an error");
 }
 

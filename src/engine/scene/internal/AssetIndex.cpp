@@ -16,11 +16,11 @@ bool HoldsAsset(const std::filesystem::path& file, const TypeRegistry& types) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& root) {
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& root, const EntryFilter& isKept) {
     std::vector<std::filesystem::path> files;
     std::error_code missingFolder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root, missingFolder)) {
-        if (entry.is_regular_file())
+        if (isKept ? isKept(entry.path()) : entry.is_regular_file())
             files.push_back(entry.path().lexically_relative(root));
     }
     std::ranges::sort(files);
@@ -38,9 +38,10 @@ std::string ShortNameOf(std::string_view name) {
 AssetIndex::AssetIndex(std::vector<std::filesystem::path> roots, const TypeRegistry& types) : _roots(std::move(roots)) {
     for (const std::filesystem::path& root : _roots) {
         decltype(_files) files;
-        for (const std::filesystem::path& file : ListFiles(root)) {
-            if (!HoldsAsset(file, types))
-                continue;
+        // Whatever stands under an asset's file name is listed, a folder too, so that loading it tells what is wrong
+        // with it, rather than blaming the files that name it.
+        const auto holdsAsset = [&](const std::filesystem::path& entry) { return HoldsAsset(entry, types); };
+        for (const std::filesystem::path& file : ListFiles(root, holdsAsset)) {
             const auto [entry, isNew] = files.emplace(AssetNameOf(file), root / file);
             if (!isNew)
                 Log::Error("{}: has the same name as {}", (root / file).string(), entry->second.string());

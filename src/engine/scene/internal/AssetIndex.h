@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -13,8 +14,10 @@ inline constexpr std::string_view AssetExtension = ".asset";
 inline constexpr std::string_view TemplateExtension = ".prefab";
 inline constexpr std::string_view SceneExtension = ".scene";
 
-/// The paths of all files below a folder, relative to it and sorted.
-std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& root);
+using EntryFilter = std::function<bool(const std::filesystem::path&)>;
+
+/// The paths of all regular files below a folder, or of the entries that pass the filter, relative to it and sorted.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& root, const EntryFilter& isKept = {});
 /// "Materials/Blue.asset" gives "Materials/Blue".
 std::string AssetNameOf(std::filesystem::path relativePath);
 /// "Materials/Blue" gives "Blue", and "Models/Figure#Body" gives "Body".

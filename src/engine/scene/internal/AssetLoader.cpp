@@ -1,5 +1,6 @@
 #include "engine/scene/internal/AssetLoader.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/data/Formats.h"
 #include "engine/scene/AssetImporter.h"
@@ -13,6 +14,19 @@ constexpr int LongestExtendsChain = 32;
 
 bool IsTemplateFile(const std::filesystem::path& file) {
     return file.extension() == TemplateExtension || file.extension() == SceneExtension;
+}
+
+/// What no reader of a file's kind can make sense of, said in the same way for every kind.
+void ExpectData(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(file, unknown);
+    const auto fail = [&](std::string_view fault) { throw DataError({}, fmt::format("{}: {}", file.string(), fault)); };
+    if (std::filesystem::is_directory(status))
+        fail("is a folder");
+    if (!unknown && !std::filesystem::is_regular_file(status))
+        fail("is not a regular file");
+    if (!unknown && std::filesystem::file_size(file, unknown) == 0 && !unknown)
+        fail("is empty");
 }
 
 }  // namespace
@@ -36,11 +50,21 @@ Tracked& AssetLoader::Pick(Asset& asset, const RefTarget& target, const DataNode
                            asset._path.empty() ? "this" : asset._path, TypeName(typeid(asset))));
 }
 
+Asset& AssetLoader::LoadFor(const std::string& name, const RefTarget& target, const DataNode& where) {
+    try {
+        return Load(name, where);
+    } catch (const DataError& fault) {
+        if (Asset* standIn = StandIn(name, target, fault))
+            return *standIn;
+        throw;
+    }
+}
+
 Tracked& AssetLoader::Resolve(const DataNode& reference, const RefTarget& target) {
     const DataNode* name = reference.IsMap() ? reference.Find("template") : &reference;
     if (name && reference.IsMap() && reference.Entries().size() > 1)
         reference.Fail("a reference to a template takes no other keys");
-    Asset& asset = name ? Load(name->AsText(), *name) : LoadInline(reference, target);
+    Asset& asset = name ? LoadFor(name->AsText(), target, *name) : LoadInline(reference, target);
     asset._isReferredToByData = true;
     return Pick(asset, target, reference);
 }
@@ -73,10 +97,31 @@ Asset* AssetLoader::FindLoaded(std::string_view key) const {
     return found == _byName.end() ? nullptr : found->second.Get();
 }
 
+Asset* AssetLoader::StandIn(const std::string& name, const RefTarget& target, const DataError& fault) {
+    if (!TakesStandIns || name.find('#') != std::string::npos)
+        return nullptr;
+    const std::filesystem::path* file = _index.Find(name);
+    std::vector<AssetImporter*> importers;
+    if (!file)
+        importers = _types.Importers();
+    else if (AssetImporter* importer = _types.FindImporter(file->extension().string()))
+        importers.push_back(importer);
+    for (AssetImporter* importer : importers) {
+        std::unique_ptr<Asset> standIn = importer->StandIn(target, file);
+        if (standIn && target.Accepts(*standIn)) {
+            // Once it is in place, nothing asks for the file again, and so it is said once.
+            Log::Warning("The game goes on without it: {}", fault.what());
+            return &Adopt(std::move(standIn), name);
+        }
+    }
+    return nullptr;
+}
+
 const std::filesystem::path& AssetLoader::FileOf(const std::string& name, const DataNode& where) const {
     const std::filesystem::path* file = _index.Find(name);
     if (!file)
         where.Fail(fmt::format("there is no asset '{}'{}", name, SuggestNearest(name, _index.Names())));
+    ExpectData(*file);
     return *file;
 }
 

@@ -14,6 +14,9 @@ public:
 
     /// `where` is the data that asked for it, if any.
     Asset& Load(const std::string& name, const DataNode& where);
+    /// As Load, but in a running game a kind of file that it can go on without loads a stand-in, with a warning,
+    /// when its file is gone or cannot be read.
+    Asset& LoadFor(const std::string& name, const RefTarget& target, const DataNode& where);
     bool IsLoaded(std::string_view name) const { return FindLoaded(name) != nullptr; }
     /// The asset itself, or the part of a template's root that the target accepts.
     static Tracked& Pick(Asset& asset, const RefTarget& target, const DataNode& where);
@@ -28,8 +31,12 @@ public:
 
     const TypeRegistry& Types() const { return _types; }
 
+    /// Off while the assets are checked, where a stand-in would hide a fault.
+    bool TakesStandIns = true;
+
 private:
     Asset* FindLoaded(std::string_view key) const;
+    Asset* StandIn(const std::string& name, const RefTarget& target, const DataError& fault);
     const std::filesystem::path& FileOf(const std::string& name, const DataNode& where) const;
     Asset& LoadFile(const std::string& name, const DataNode& where);
     Asset& LoadTemplate(const std::string& name, const DataNode& where);

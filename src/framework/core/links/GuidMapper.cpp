@@ -18,23 +18,58 @@ struct GuidMap {
 
     GuidMap() {
         const std::filesystem::path file = GuidMapper::GuidsPath();
-        const std::optional<std::string> text = ReadFile(file);
-        if (!text) {
-            Log::Error("GuidMapper.Error can't find file : {}", file.string());
-            return;
-        }
-        for (const std::string_view line : Split(*text, '\n'))
-            AddLine(Trim(line));
+        if (const std::optional<std::string> fault = Read(file))
+            Engine::Current().ReportDamagedFile(fmt::format("{}: {}", file.string(), *fault));
     }
 
-    void AddLine(std::string_view line) {
-        if (line.empty())
-            return;
-        if (line.size() < GuidMapper::GuidLength)
-            Log::Error("GuidMapper: the line '{}' is too short", line);
-        else if (!Paths.emplace(line.substr(0, GuidMapper::GuidLength), line.substr(GuidMapper::GuidLength)).second)
-            Log::Error("GuidMapper: the line '{}' repeats an identifier", line);
+    /// The fault of the file as a whole, if it has one. The good lines are kept, and each kind of bad line is told
+    /// once, with how many there are: a garbled file has hundreds.
+    std::optional<std::string> Read(const std::filesystem::path& file) {
+        std::error_code unknown;
+        if (!std::filesystem::exists(file, unknown))
+            return "there is no such file among the assets; it maps the links to levels and screens";
+        if (std::filesystem::is_directory(file, unknown))
+            return "is a folder";
+        const std::optional<std::string> text = ReadFile(file);
+        if (!text)
+            return "the file cannot be read";
+        if (text->empty())
+            return "is empty";
+        BadLines tooShort{"is too short"};
+        BadLines repeats{"repeats an identifier"};
+        for (const std::string_view line : Split(*text, '\n')) {
+            const std::string_view trimmed = Trim(line);
+            if (trimmed.empty())
+                continue;
+            if (trimmed.size() < GuidMapper::GuidLength)
+                tooShort.Add(trimmed);
+            else if (!Paths.emplace(trimmed.substr(0, GuidMapper::GuidLength), trimmed.substr(GuidMapper::GuidLength))
+                          .second)
+                repeats.Add(trimmed);
+        }
+        for (const BadLines* bad : {&tooShort, &repeats})
+            bad->Tell(file);
+        // Every line ends with one, so that a file without it has been cut short.
+        return text->ends_with('\n') ? std::nullopt : std::optional<std::string>("is cut short");
     }
+
+    struct BadLines {
+        std::string_view Fault;
+        std::string First;
+        int Count = 0;
+
+        void Add(std::string_view line) {
+            if (Count++ == 0)
+                First = line;
+        }
+
+        void Tell(const std::filesystem::path& file) const {
+            if (Count > 0)
+                Engine::Current().ReportDamagedFile(
+                    fmt::format("{}: the line '{}' {}{}", file.string(), First, Fault,
+                                Count > 1 ? fmt::format(" ({} such lines in all)", Count) : ""));
+        }
+    };
 };
 
 }  // namespace
