@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "framework/camera/CameraController.h"
+#include "framework/economy/currencies/CurrenciesFile.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
 #include "framework/levels/state/GameStateManager.h"
 #include "framework/levels/statistics/StatisticsManager.h"
@@ -78,6 +79,31 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
     OpenMenu();
     EXPECT_EQ(Coins(), expected);
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount.Get(), 1);
+}
+
+TEST_F(LevelFlow, APaidResultIsNotPaidAgainWhicheverFileIsDamagedWithNoManifest) {
+    // Right after the payment, each file's backup is its version while the result was still owed.
+    for (const std::string_view damaged : {SaveFiles::DefaultFile, CurrenciesFile::SaveFilePath}) {
+        SCOPED_TRACE(damaged);
+        BootToMenu();
+        ReachResult(true);
+        MainDataSaver::Instance().SaveForce();
+        const float paid = Coins() + Settings().WinReward->Amount();
+        FindUiObject("Next")->GetComponent<Button>()->OnClick.Raise();
+        AwaitMenu();
+        MainDataSaver::Instance().SaveForce();
+        ASSERT_EQ(Coins(), paid);
+
+        std::filesystem::remove(SaveFolder() / SaveFiles::Manifest);
+        WriteFile(SaveFolder() / damaged, "{");
+        Restart();
+        OpenMenu();
+        EXPECT_LE(Coins(), paid);
+        EXPECT_GE(Coins(), paid - Settings().WinReward->Amount());
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+            std::filesystem::remove_all(entry);
+        Restart();
+    }
 }
 
 TEST_F(LevelFlow, ARowOfTapsOnNextLeavesTheMenuUntilTheMenuHasStoodForAGap) {
