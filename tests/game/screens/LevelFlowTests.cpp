@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/data/Formats.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "framework/camera/CameraController.h"
@@ -82,26 +83,40 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
 }
 
 TEST_F(LevelFlow, APaidResultIsNotPaidAgainWhicheverFileIsDamagedWithNoManifest) {
-    // Right after the payment, each file's backup is its version while the result was still owed.
+    namespace fs = std::filesystem;
+    const auto coinsOnDisk = [&] {
+        try {
+            const std::optional<std::string> file = ReadFile(SaveFolder() / CurrenciesFile::SaveFilePath);
+            const DataNode balances = file ? ParseJson(*file) : DataNode::Map();
+            const DataNode* coins = balances.Find("CURRENCY_MAIN");
+            return coins ? coins->AsReal() : 0.0;
+        } catch (const DataError&) {
+            return 0.0;
+        }
+    };
     for (const std::string_view damaged : {SaveFiles::DefaultFile, CurrenciesFile::SaveFilePath}) {
         SCOPED_TRACE(damaged);
         BootToMenu();
         ReachResult(true);
-        MainDataSaver::Instance().SaveForce();
         const float paid = Coins() + Settings().WinReward->Amount();
         FindUiObject("Next")->GetComponent<Button>()->OnClick.Raise();
+        // The folder as the payment's pass leaves it: each file's backup is its version while the result was owed.
+        ASSERT_TRUE(RunUntil([&] { return coinsOnDisk() == paid; }));
+        const TemporaryFolder paidFolder;
+        fs::copy(SaveFolder(), paidFolder.Path(), fs::copy_options::recursive);
         AwaitMenu();
-        MainDataSaver::Instance().SaveForce();
-        ASSERT_EQ(Coins(), paid);
 
-        std::filesystem::remove(SaveFolder() / SaveFiles::Manifest);
+        for (const auto& entry : fs::directory_iterator(SaveFolder()))
+            fs::remove_all(entry);
+        fs::copy(paidFolder.Path(), SaveFolder(), fs::copy_options::recursive);
+        fs::remove(SaveFolder() / SaveFiles::Manifest);
         WriteFile(SaveFolder() / damaged, "{");
         Restart();
         OpenMenu();
         EXPECT_LE(Coins(), paid);
         EXPECT_GE(Coins(), paid - Settings().WinReward->Amount());
-        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
-            std::filesystem::remove_all(entry);
+        for (const auto& entry : fs::directory_iterator(SaveFolder()))
+            fs::remove_all(entry);
         Restart();
     }
 }
