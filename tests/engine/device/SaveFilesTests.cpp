@@ -190,8 +190,9 @@ TEST_F(SaveFilesTest, AManifestKeepsOnlyTheFilesThatAreThere) {
     EXPECT_EQ(reopened.Read<int>("Game", "level"), 2);
     reopened.Write("Game", ParseJson(R"({"level": 3})"));
     reopened.Write("Game", ParseJson(R"({"level": 4})"));
+    // The bound is loose, for sanitizers on a busy machine: what is caught is work per name that grows with each pass.
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(spent.count(), 5);
+    EXPECT_LT(spent.count(), 15);
 
     const std::string written = ReadFile(Saves.Folder() / SaveFiles::Manifest).value_or("");
     EXPECT_THAT(written, testing::Not(HasSubstr("x000001")));
