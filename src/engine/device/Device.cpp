@@ -23,7 +23,10 @@ bool IsWebAddress(std::string_view url) {
 }
 
 Device::Device(std::filesystem::path saveFolder)
-    : _saveFolderLock(saveFolder), _saves(std::move(saveFolder)), _preferences(_saves) {}
+    : _saveFolderLock(saveFolder), _saves(saveFolder), _preferences(_saves) {
+    if (_saveFolderLock.IsHeld())
+        _saves.IsFolderHeld = [this, saveFolder = std::move(saveFolder)] { return _saveFolderLock.Names(saveFolder); };
+}
 
 bool Device::OpenLink(const std::string& url) {
     if (!IsWebAddress(url)) {

@@ -126,12 +126,19 @@ std::string_view KindOf(fs::file_type type) {
 
 /// The names that a record may have the pass rename: save files, their backups and the manifest.
 bool IsTarget(std::string_view name) {
-    return name == SaveFiles::Manifest || SaveFiles::IsValidName(name);
+    return name == SaveFiles::Manifest || SaveFiles::IsValidName(name) ||
+           (name.ends_with(Backup) && SaveFiles::IsValidName(name.substr(0, name.size() - Backup.size())));
 }
 
 /// A save file's new version, whose place the current version leaves for the backup.
 bool IsFileTarget(std::string_view name) {
-    return SaveFiles::IsValidName(name) && !name.ends_with(Backup);
+    return SaveFiles::IsValidName(name);
+}
+
+/// Names that other parts of the game keep in the save folder for files of their own.
+std::set<std::string, std::less<>>& ReservedNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
 }
 
 std::string TextIn(const DataNode* node) {
@@ -143,7 +150,10 @@ struct StoredVersions {
     std::string Name;
     Reading Current;
     Reading Backup;
-    bool IsUnchanged = false;  ///< The last pass left it as the pass before had it, so its backup is the same version.
+    /// Hashes of the file's version in the last pass and in the one before, as the manifest tells them; empty when
+    /// there is no manifest that can be trusted. They find a version that is on the disk under the other name.
+    std::string Version;
+    std::string BackupVersion;
 };
 
 /// The version that each file comes back with, so that they come from one pass where any pass is whole.
@@ -170,13 +180,17 @@ struct Restoration {
 };
 
 Restoration ChooseVersions(const std::vector<StoredVersions>& files) {
-    const auto last = [](const StoredVersions& file) -> const Reading* {
+    const auto holds = [](const Reading& reading, const std::string& version) {
+        return reading.Contents && !version.empty() && reading.Hash == version;
+    };
+    const auto last = [&](const StoredVersions& file) -> const Reading* {
         if (file.Current.IsGood())
             return &file.Current;
-        return file.IsUnchanged && file.Backup.IsGood() ? &file.Backup : nullptr;
+        // The last pass left the file as the one before did, or the backup's rename stands and the file's does not.
+        return holds(file.Backup, file.Version) ? &file.Backup : nullptr;
     };
-    const auto beforeLast = [](const StoredVersions& file) -> const Reading* {
-        if (file.IsUnchanged && file.Current.IsGood())
+    const auto beforeLast = [&](const StoredVersions& file) -> const Reading* {
+        if (holds(file.Current, file.BackupVersion))
             return &file.Current;
         return file.Backup.IsGood() ? &file.Backup : nullptr;
     };
@@ -188,7 +202,7 @@ Restoration ChooseVersions(const std::vector<StoredVersions>& files) {
         const bool isBeforeLast = restoration.From == Restoration::Pass::BeforeLast;
         const Reading* chosen = isBeforeLast ? beforeLast(file) : last(file);
         restoration.Chosen.push_back(chosen ? chosen : beforeLast(file));
-        if (isBeforeLast && !file.IsUnchanged)
+        if (isBeforeLast && chosen != last(file))
             restoration.Lost.push_back(file.Name);
     }
     return restoration;
@@ -200,8 +214,18 @@ SaveFiles::SaveFiles(fs::path folder) : _folder(std::move(folder)) {}
 
 bool SaveFiles::IsValidName(std::string_view file) {
     constexpr std::string_view separators("/\\\0", 3);
-    return !file.empty() && file != "." && file != ".." && file != CommitRecord && file != Manifest &&
-           file.find_first_of(separators) == std::string_view::npos;
+    if (file.empty() || file == "." || file == ".." || file.find_first_of(separators) != std::string_view::npos)
+        return false;
+    for (const std::string_view suffix : {NewVersion, Backup, Aside}) {
+        if (file.ends_with(suffix))
+            return false;
+    }
+    return file != CommitRecord && file != Manifest && file != OldLockFile && !ReservedNames().contains(file);
+}
+
+bool SaveFiles::ReserveName(std::string_view name) {
+    ReservedNames().emplace(name);
+    return true;
 }
 
 fs::path SaveFiles::PathOf(std::string_view file) const {
@@ -294,7 +318,7 @@ SaveFiles::File& SaveFiles::Open(std::string_view file) {
     auto known = _files.find(file);
     if (known == _files.end()) {
         // No pass of the manifest names it: it is judged on its own.
-        Restore({std::string(file)}, DataNode::Map());
+        Restore({std::string(file)}, nullptr);
         known = _files.find(file);
     }
     return known->second;
@@ -309,32 +333,76 @@ void SaveFiles::LoadFolder() {
                      "it is completed before the next pass.",
                      error.what());
     }
+    // The folder is listed once: a manifest may name any number of files, and only those that are there are the
+    // game's. The others are dropped with the next pass.
+    std::set<std::string, std::less<>> present;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error))
+        present.insert(entry.path().filename());
+    const auto isThere = [&](const std::string& file) {
+        const std::string backup = file + Backup;
+        return present.contains(file) || present.contains(backup) || _unplaced.contains(file) ||
+               _unplaced.contains(backup);
+    };
+
     const Reading manifest = ReadSafely(CurrentOf(Manifest));
     const DataNode* listed =
         manifest.Contents && manifest.Contents->IsMap() ? manifest.Contents->Find("files") : nullptr;
-    if (!manifest.IsGood())
-        Log::Warning("{} cannot be read: {}. Each save file is judged on its own.", (_folder / Manifest).string(),
-                     manifest.Damage);
-    if (!listed || !listed->IsMap())
-        return;
     std::vector<std::string> files;
-    for (const auto& [file, versions] : listed->Entries()) {
-        if (IsValidName(file))
-            files.push_back(file);
+    if (listed && listed->IsMap()) {
+        for (const auto& [file, versions] : listed->Entries()) {
+            if (IsValidName(file) && isThere(file))
+                files.push_back(file);
+        }
+        Restore(files, listed);
+        return;
     }
-    Restore(files, *listed);
+    if (!manifest.IsMissing)
+        Log::Warning("{} cannot be read: {}.", (_folder / Manifest).string(),
+                     manifest.IsGood() ? "it lists no files" : manifest.Damage);
+    // Without it, the files that the passes wrote are those with a backup, and they are judged together all the same.
+    for (const std::string& name : present) {
+        const std::string_view file =
+            name.ends_with(Backup) ? std::string_view(name).substr(0, name.size() - Backup.size()) : name;
+        if (IsValidName(file) && present.contains(file + Backup) && std::ranges::find(files, file) == files.end())
+            files.emplace_back(file);
+    }
+    Restore(files, nullptr);
 }
 
-void SaveFiles::Restore(const std::vector<std::string>& files, const DataNode& manifest) {
+void SaveFiles::Restore(const std::vector<std::string>& files, const DataNode* manifest) {
     std::vector<StoredVersions> found;
+    // A manifest that does not match the files that can be read says nothing about those that cannot.
+    bool isTrusted = manifest != nullptr;
     for (const std::string& file : files) {
         StoredVersions versions{file, ReadSaveFile(CurrentOf(file)), ReadSaveFile(BackupOf(file))};
-        if (const DataNode* entry = manifest.Find(file); entry && entry->IsMap()) {
-            const std::string version = TextIn(entry->Find("version"));
-            versions.IsUnchanged = !version.empty() && version == TextIn(entry->Find("backup"));
+        if (const DataNode* entry = manifest ? manifest->Find(file) : nullptr; entry && entry->IsMap()) {
+            versions.Version = TextIn(entry->Find("version"));
+            versions.BackupVersion = TextIn(entry->Find("backup"));
         }
+        const auto matches = [](const Reading& reading, const std::string& version) {
+            return !reading.Contents || reading.Hash == version;
+        };
+        // A backup may hold the last version too: its rename stood, and the new version's was lost.
+        isTrusted &= matches(versions.Current, versions.Version) &&
+                     (matches(versions.Backup, versions.BackupVersion) || matches(versions.Backup, versions.Version));
         found.push_back(std::move(versions));
     }
+    for (StoredVersions& file : found) {
+        if (!isTrusted)
+            file.Version = file.BackupVersion = {};
+        // The last pass wrote it, so it is not a file that was never written.
+        if (file.Current.IsMissing && !file.Version.empty())
+            file.Current = Damaged("it is missing, though the last save pass wrote it");
+    }
+    const bool isAnyDamaged =
+        std::ranges::any_of(found, [](const StoredVersions& file) { return !file.Current.IsGood(); });
+    if (isAnyDamaged && !isTrusted && files.size() > 1)
+        Log::Warning("Nothing in {} tells which versions of the save files belong together ({}), so a damaged file "
+                     "comes back with the others as their backups have them, and they may not agree.",
+                     _folder.string(),
+                     manifest ? fmt::format("{} does not match them", Manifest)
+                              : fmt::format("{} is missing or unreadable", Manifest));
     const Restoration restoration = ChooseVersions(found);
 
     bool isRestored = false;
@@ -352,10 +420,13 @@ void SaveFiles::Restore(const std::vector<std::string>& files, const DataNode& m
             continue;
 
         const fs::path path = CurrentOf(file.Name);
-        Log::Warning("{} is damaged: {}. It is kept as {}{}, and {}.", path.string(), file.Current.Damage,
-                     path.filename().string(), Aside, restoration.Outcome(chosen));
+        const bool isThere = IsThere(path);
+        Log::Warning("{} is damaged: {}. {}{}{}.", path.string(), file.Current.Damage,
+                     isThere ? fmt::format("It is kept as {}{}, and ", path.filename().string(), Aside) : "",
+                     isThere ? "" : "So ", restoration.Outcome(chosen));
         try {
-            MoveAside(path.filename().string());
+            if (isThere)
+                MoveAside(path.filename().string());
             known.Version.clear();
         } catch (const SaveIoError& error) {
             Log::Warning("{}", error.what());
@@ -373,6 +444,10 @@ void SaveFiles::Restore(const std::vector<std::string>& files, const DataNode& m
 }
 
 void SaveFiles::Commit(Changes pass) {
+    if (IsFolderHeld && !IsFolderHeld())
+        throw SaveIoError(fmt::format("cannot write {}: the path no longer names the folder that this game holds, "
+                                      "and another game may hold what it names now",
+                                      _folder.string()));
     RecoverIfDue();
     std::error_code error;
     fs::create_directories(_folder, error);
@@ -440,14 +515,14 @@ void SaveFiles::Commit(Changes pass) {
             entry.Set("draft", how.Draft);
             names.Set(target, std::move(entry));
         }
-        RemoveDraft(recordDraft);
         ClearWay(CommitRecord);
-        const auto commit = [&] {
-            const FileDescriptor written(_folder / recordDraft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-            return written.WriteAll(ToJson(names)) && written.Sync() &&
-                   std::rename((_folder / recordDraft).c_str(), recordPath.c_str()) == 0;
-        };
-        Perform(WriteStep::Commit, commit, recordPath.string());
+        WriteDraft(recordDraft, ToJson(names), /*isBookkeeping=*/true);
+        // The drafts' names and the record's are on the disk before the record's rename: a disk may keep the name
+        // changes in one folder in any order between its syncs, and the rename must never stand without them.
+        Perform(WriteStep::SyncFolder, [&] { return SyncFolder(); }, _folder.string());
+        Perform(
+            WriteStep::Commit, [&] { return std::rename((_folder / recordDraft).c_str(), recordPath.c_str()) == 0; },
+            recordPath.string());
     } catch (const SaveIoError&) {
         // Without its record, what this pass wrote is nothing; the standing record, if any, is not this pass's.
         unlink((_folder / recordDraft).c_str());
@@ -559,6 +634,10 @@ void SaveFiles::Recover() {
 }
 
 void SaveFiles::Place() {
+    // The record's rename is on the disk before any file's, or a file could be rotated into its backup by a pass that
+    // the folder then holds as one that never was.
+    const auto syncFolder = [&] { return SyncFolder(); };
+    Perform(WriteStep::SyncFolder, syncFolder, _folder.string());
     for (auto next = _unplaced.begin(); next != _unplaced.end();) {
         try {
             PlaceOne(next->first, next->second);
@@ -572,7 +651,6 @@ void SaveFiles::Place() {
             ++next;
         }
     }
-    const auto syncFolder = [&] { return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync(); };
     Perform(WriteStep::SyncFolder, syncFolder, _folder.string());
     if (!_unplaced.empty())
         return;
@@ -580,6 +658,10 @@ void SaveFiles::Place() {
     ClearWay(CommitRecord);
     Perform(WriteStep::Finish, [&] { return unlink(record.c_str()) == 0 || errno == ENOENT; }, record.string());
     Perform(WriteStep::SyncFolder, syncFolder, _folder.string());
+}
+
+bool SaveFiles::SyncFolder() const {
+    return FileDescriptor(_folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void SaveFiles::PlaceOne(const std::string& target, const Unplaced& how) {

@@ -34,7 +34,8 @@ public:
 };
 
 /// Typed values by key in the named files of one folder. Each file is a JSON object. A file name may not hold a path,
-/// nor be a name that the passes use for themselves.
+/// nor be a name that the passes or the folder use for themselves, wherever it is named: a manifest or a record that
+/// names one is not heeded for it.
 ///
 /// Files are written in passes, each all or nothing: whenever the process dies, the folder holds the whole of some
 /// pass, never a part of one. A pass writes each file's new version beside it, then a commit record that names them
@@ -45,7 +46,10 @@ public:
 ///
 /// A file that cannot be read (damaged, not a regular file, too big, or refused by the disk) is renamed to
 /// "<file>.corrupt", once, with a warning, and the files come back together from the last pass whose every file is
-/// good; with none, each file takes its last good version, or starts empty. A file that parses is taken as it is.
+/// good; with none, each file takes its last good version, or starts empty. A file that parses is taken as it is. A
+/// file that the manifest says the last pass wrote and that is missing is damaged too. Without a manifest that matches
+/// the files, the files with a backup are still judged together, by their backups, with a warning that they may not
+/// agree. The manifest keeps only the files that are on the disk or that the game opened.
 ///
 /// An entry of another kind under a name that a pass uses is set aside as a damaged file is. A disk that refuses a
 /// step fails the whole pass, to be tried again; a file that the folder refuses to replace never stops the others: its
@@ -53,8 +57,9 @@ public:
 class SaveFiles {
 public:
     /// The steps of a pass, in order; Rename comes twice for each file that is already there. Bookkeep writes the
-    /// manifest, and the backup of each file that the pass leaves as it was. Whichever fails, the files are
-    /// afterwards the whole old ones or the whole new ones.
+    /// manifest, the backup of each file that the pass leaves as it was, and the record; Commit is the record's
+    /// rename. SyncFolder comes before Commit, between Commit and the first Rename, and after the last Rename.
+    /// Whichever fails, the files are afterwards the whole old ones or the whole new ones.
     enum class WriteStep { OpenTemporary, WriteTemporary, SyncTemporary, Bookkeep, Commit, Rename, SyncFolder, Finish };
 
     static constexpr std::string_view DefaultFile = "SaveData.stash";
@@ -63,6 +68,8 @@ public:
     /// For each file, a hash of its current version and of its backup: a file whose two are the same was not changed
     /// by the last pass, so that its backup is also its version in that pass.
     static constexpr std::string_view Manifest = "SavePass.manifest";
+    /// Where games before this one took their lock on the folder: an old folder may still hold it.
+    static constexpr std::string_view OldLockFile = "SaveFolder.lock";
     /// Beyond this, a file is taken as damaged rather than read.
     static constexpr std::size_t LargestFileBytes = 16 << 20;
 
@@ -73,6 +80,9 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
     static bool IsValidName(std::string_view file);
+    /// Keeps a name that another part of the game uses for a file of its own in the save folder from ever being taken
+    /// as a save file. Says true, so that it can be called where a constant is defined, before any folder is read.
+    static bool ReserveName(std::string_view name);
     std::filesystem::path PathOf(std::string_view file) const;
 
     /// Nothing when the file or the key is missing.
@@ -105,6 +115,9 @@ public:
 
     /// Lets tests and soak runs stand in for a failing disk: a step for which it returns true fails.
     std::function<bool(WriteStep)> ShouldFail;
+    /// Whether the folder's path still names the folder that this game holds against other games. A pass that finds
+    /// it does not is refused: another game may hold what the path names now.
+    std::function<bool()> IsFolderHeld;
 
 private:
     /// Keeps a file that a pass would make too big to be read back within the bound, by dropping the keys that this
@@ -130,7 +143,9 @@ private:
     File& Open(std::string_view file);
     void LoadFolder();
     /// Judges the files together: when one is damaged, they come back from the last pass whose every file is good.
-    void Restore(const std::vector<std::string>& files, const DataNode& manifest);
+    /// Without the manifest's "files", or when they do not match what can be read, each file's backup is taken as its
+    /// version in the pass before the last.
+    void Restore(const std::vector<std::string>& files, const DataNode* manifest);
     /// Each file's whole new contents.
     void Commit(Changes pass);
     void WriteDraft(const std::string& name, std::string_view bytes, bool isBookkeeping);
@@ -139,6 +154,7 @@ private:
     void RecoverIfDue();
     void Place();
     void PlaceOne(const std::string& target, const Unplaced& how);
+    bool SyncFolder() const;
     /// Where a file's version of the standing pass lies: its new version while that is not in place yet.
     std::filesystem::path CurrentOf(std::string_view file) const;
     std::filesystem::path BackupOf(std::string_view file) const;

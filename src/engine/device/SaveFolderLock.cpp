@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -12,40 +13,28 @@ namespace throng {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr std::string_view Aside = ".corrupt";
-
-/// A regular file, never one reached through a link.
-std::unique_ptr<FileDescriptor> OpenLockFile(const fs::path& path, int flags) {
-    auto file = std::make_unique<FileDescriptor>(path, O_RDWR | O_CREAT | O_NOFOLLOW | flags);
-    return file->IsRegularFile() ? std::move(file) : nullptr;
-}
-
-}  // namespace
-
 SaveFolderLock::SaveFolderLock(const fs::path& folder) {
-    const fs::path path = folder / FileName;
     std::error_code error;
     fs::create_directories(folder, error);
-    _file = OpenLockFile(path, 0);
-    if (!_file) {
-        // A link, a folder or a pipe under the lock's name is set aside, as a damaged save file is.
-        fs::path aside = path;
-        aside += Aside;
-        fs::remove_all(aside, error);
-        fs::rename(path, aside, error);
-        _file = OpenLockFile(path, O_EXCL);
-    }
-    const bool isLocked = _file && flock(_file->Number(), LOCK_EX | LOCK_NB) == 0;
-    const std::error_code cause(_file ? errno : ENOTSUP, std::generic_category());
+    // The lock is on the folder itself, not on a file in it: a file can be deleted or replaced under a running game,
+    // and the next game would then lock the new one beside it.
+    _folder = std::make_unique<FileDescriptor>(folder, O_RDONLY | O_DIRECTORY);
+    const bool isLocked = _folder->IsOpen() && flock(_folder->Number(), LOCK_EX | LOCK_NB) == 0;
+    const std::error_code cause =
+        _folder->IsOpen() ? std::error_code(errno, std::generic_category()) : _folder->OpenError();
     if (isLocked)
         return;
     if (cause == std::errc::resource_unavailable_try_again)
         throw SaveFolderInUse(fmt::format("The save folder {} is in use by another game", folder.string()));
-    Log::Warning("The save folder {} cannot be locked against other games: {}", folder.string(),
-                 _file ? cause.message() : "the lock file cannot be made");
-    _file.reset();
+    Log::Warning("The save folder {} cannot be locked against other games: {}", folder.string(), cause.message());
+    _folder.reset();
+}
+
+bool SaveFolderLock::Names(const fs::path& folder) const {
+    struct stat held{};
+    struct stat named{};
+    return _folder && fstat(_folder->Number(), &held) == 0 && stat(folder.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 }  // namespace throng

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "framework/economy/currencies/Currencies.h"
+#include "framework/economy/currencies/CurrenciesFile.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
 #include "framework/levels/statistics/StatisticsManager.h"
 #include "framework/save/SavedValue.h"
@@ -27,14 +28,26 @@ struct Debt {
     }
 };
 
-Debt Load() {
+/// The debt is kept with the balances, in their file: a payment and the clearing of its debt are then one version of
+/// one file, and no mix of files that come back from their backups can hold a paid result that still owes.
+constexpr std::string_view DebtFile = CurrenciesFile::SaveFilePath;
+
+/// Where saves made before kept the debt. It is read while the balances' file holds none, and cleared with the first
+/// payment.
+Debt LoadOld() {
     return Stash::Load(SaveKey, Debt{});
+}
+
+Debt Load() {
+    return Stash::Load(SaveKey, DebtFile, LoadOld());
 }
 
 /// The balance is otherwise saved a few seconds later, and a kill in between would lose the payment or make its debt
 /// pay again at the next start.
 void ClearWithBalance() {
-    Stash::Save(SaveKey, Debt{});
+    Stash::Save(SaveKey, Debt{}, DebtFile);
+    if (LoadOld().Result != 0)
+        Stash::Save(SaveKey, Debt{});
     MainMoneyHandler::Instance().SaveData();
 }
 
@@ -58,8 +71,10 @@ void Owe(const LevelBase& level, bool isWin) {
     const Ref<MainCurrencyRewardSO> reward = RewardOf(level, isWin);
     if (!reward)
         return;
-    Stash::Save(SaveKey, Debt{.Result = StatisticsManager::Instance().BattlesCount.Get(),
-                              .Coins = reward->AmountToAddTimes(level.CoinsMultiplier())});
+    Stash::Save(SaveKey,
+                Debt{.Result = StatisticsManager::Instance().BattlesCount.Get(),
+                     .Coins = reward->AmountToAddTimes(level.CoinsMultiplier())},
+                DebtFile);
 }
 
 int OwedResult() {

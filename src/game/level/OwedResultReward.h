@@ -9,7 +9,8 @@ class MainCurrencyRewardSO;
 
 /// The coins that a level's result owes, from its finish until the result screen pays them. The debt is saved with the
 /// finish, so that a game closed during the finish or on the result screen pays it at its next start. A payment and
-/// the clearing of its debt are always saved in one pass, so that no kill can make a result pay twice or not at all.
+/// the clearing of its debt are always saved in one pass, and in the balances' own file, so that neither a kill nor
+/// a mix of files restored from their backups can make a result pay twice.
 namespace OwedResultReward {
 
 /// What a result pays when the player moves on: the reward of a win on a normal or a bonus level, or of a loss.

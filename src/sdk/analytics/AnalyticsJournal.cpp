@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view Draft = ".tmp";
 constexpr std::string_view Aside = ".corrupt";
 
+/// The journal is never read as a save file, whatever a manifest names.
+[[maybe_unused]] const bool IsKeptFromTheSaves = SaveFiles::ReserveName(FileName);
+
 /// Whether the journal has been given up for this run, which then goes on without it.
 struct JournalState {
     bool IsGivenUp = false;
@@ -87,7 +90,7 @@ std::string MakeLine(std::string_view service, std::string_view event, const Ana
 void Append(std::string_view lines) {
     if (lines.empty() || EngineState<JournalState>().IsGivenUp)
         return;
-    const fs::path path = CurrentDevice().Saves().PathOf(FileName);
+    const fs::path path = CurrentDevice().Saves().Folder() / FileName;
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
 

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace throng {
 
 namespace {
@@ -126,6 +128,96 @@ TEST_F(SaveFilesTest, TypeErrorsAreToldApart) {
         EXPECT_THROW(Saves.CreateEmpty(name), SaveIoError);
 }
 
+TEST_F(SaveFilesTest, ANameThatTheFolderUsesForItselfIsNeverASaveFile) {
+    SaveFiles::ReserveName("journal.lines");
+    const std::vector<std::string> names{"SavePass.commit", "SavePass.manifest", "SaveFolder.lock", "journal.lines",
+                                         "Game.backup",     "Game.tmp",          "Game.corrupt",    "Game.backup.tmp"};
+    for (const std::string& name : names)
+        EXPECT_THROW(Saves.CreateEmpty(name), SaveIoError) << name;
+
+    // A manifest and a record that name them are not heeded for them, and what stands under those names is neither
+    // read as a save nor set aside.
+    Saves.Write("Game", ParseJson(R"({"level": 2})"));
+    Saves.Write("Game", ParseJson(R"({"level": 3})"));
+    DataNode listed = ParseJson(ReadFile(Saves.Folder() / SaveFiles::Manifest).value_or("")).At("files");
+    DataNode record = DataNode::Map();
+    const std::string foreign = "not a save";
+    for (const std::string& name : names) {
+        listed.Set(name, ParseJson(R"({"version": "1", "backup": "2"})"));
+        // The manifest and a file's backup are what a record is for.
+        if (name == SaveFiles::Manifest || name == "Game.backup")
+            continue;
+        record.Set(name, ParseJson(fmt::format(R"({{"hash": "{:016x}", "rotates": true, "draft": "{}.tmp"}})",
+                                               HashText(foreign), name)));
+        WriteFile(Saves.Folder() / (name + ".tmp"), foreign);
+    }
+    const std::vector<std::string> kept{"SaveFolder.lock", "journal.lines", "Game.corrupt"};
+    for (const std::string& name : kept)
+        WriteFile(Saves.Folder() / name, foreign);
+    DataNode manifest = DataNode::Map();
+    manifest.Set("files", listed);
+    WriteFile(Saves.Folder() / SaveFiles::Manifest, ToJson(manifest));
+    WriteFile(Saves.Folder() / SaveFiles::CommitRecord, ToJson(record));
+
+    const LogLines log;
+    SaveFiles reopened = Reopened();
+    EXPECT_EQ(reopened.Read<int>("Game", "level"), 3);
+    reopened.Write("Game", ParseJson(R"({"level": 4})"));
+    EXPECT_EQ(Reopened().Read<int>("Game", "level"), 4);
+    for (const std::string& name : kept) {
+        EXPECT_EQ(ReadFile(Saves.Folder() / name), foreign) << name;
+        EXPECT_FALSE(fs::exists(Saves.Folder() / (name + ".corrupt"))) << name;
+    }
+    const std::string written = ReadFile(Saves.Folder() / SaveFiles::Manifest).value_or("");
+    for (const std::string& name : kept)
+        EXPECT_THAT(written, testing::Not(HasSubstr(name)));
+}
+
+TEST_F(SaveFilesTest, AManifestKeepsOnlyTheFilesThatAreThere) {
+    Saves.Write("Game", ParseJson(R"({"level": 2})"));
+    Saves.Write("Wallet", ParseJson(R"({"coins": 5})"));
+    // Within the bound, and every name made up.
+    std::string bloated = R"({"files": {)";
+    for (int name = 0; name < 300'000; ++name)
+        bloated += fmt::format(R"("x{:06}": {{"version": "{:x}", "backup": "{:x}"}}, )", name, name, name + 7);
+    const std::string real = ReadFile(Saves.Folder() / SaveFiles::Manifest).value_or("");
+    bloated += real.substr(real.find('{', 1) + 1);
+    WriteFile(Saves.Folder() / SaveFiles::Manifest, bloated);
+    ASSERT_LT(bloated.size(), SaveFiles::LargestFileBytes);
+
+    const auto start = std::chrono::steady_clock::now();
+    SaveFiles reopened = Reopened();
+    EXPECT_EQ(reopened.Read<int>("Game", "level"), 2);
+    reopened.Write("Game", ParseJson(R"({"level": 3})"));
+    reopened.Write("Game", ParseJson(R"({"level": 4})"));
+    // The bound is loose, for sanitizers on a busy machine: what is caught is work per name that grows with each pass.
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(spent.count(), 15);
+
+    const std::string written = ReadFile(Saves.Folder() / SaveFiles::Manifest).value_or("");
+    EXPECT_THAT(written, testing::Not(HasSubstr("x000001")));
+    EXPECT_THAT(written, HasSubstr("Wallet")) << "a file that is there stays, opened or not";
+    EXPECT_LT(written.size(), 1000u);
+    EXPECT_EQ(Reopened().Read<int>("Wallet", "coins"), 5);
+}
+
+TEST_F(SaveFilesTest, APassSyncsTheFolderBeforeItsRecordStandsAndAgainBeforeItsFirstRename) {
+    Saves.Write("Game", ParseJson(R"({"level": 1})"));
+    std::vector<SaveFiles::WriteStep> steps;
+    Saves.ShouldFail = [&](SaveFiles::WriteStep step) {
+        steps.push_back(step);
+        return false;
+    };
+    Saves.Write("Game", ParseJson(R"({"level": 2})"));
+    using enum SaveFiles::WriteStep;
+    const auto commit = std::ranges::find(steps, Commit);
+    ASSERT_NE(commit, steps.end());
+    EXPECT_EQ(*std::prev(commit), SyncFolder) << "the drafts and the record are on the disk before the record's rename";
+    EXPECT_EQ(std::find(commit, steps.end(), SyncFolder), std::find(commit, steps.end(), Rename) - 1)
+        << "the record's rename is on the disk before any file's";
+    EXPECT_EQ(steps.back(), SyncFolder);
+}
+
 TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAsideOnceAndItsLastGoodVersionLoaded) {
     namespace fs = std::filesystem;
     const auto makeFifo = [](const fs::path& path) { mkfifo(path.c_str(), 0600); };
@@ -152,7 +244,7 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAsideOnceAndItsLastGoodVersionLo
             fs::remove(saves.PathOf("Game"));
             make(saves.PathOf("Game"));
             if (!hasGoodBackup)
-                WriteFile(saves.PathOf("Game.backup"), "junk");
+                WriteFile(saves.Folder() / "Game.backup", "junk");
 
             std::vector<std::string> warnings;
             const LogListener listener([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
@@ -162,7 +254,7 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAsideOnceAndItsLastGoodVersionLo
             EXPECT_EQ(reopened.Read<int>("Game", "level"), level);
             ASSERT_EQ(warnings.size(), 1u) << "said once";
             EXPECT_THAT(warnings[0], HasSubstr(hasGoodBackup ? "last good version is loaded" : "starts afresh"));
-            EXPECT_TRUE(fs::exists(fs::symlink_status(saves.PathOf("Game.corrupt"))));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(saves.Folder() / "Game.corrupt")));
 
             // The file is back, so that its values are kept from now on.
             reopened.Write("Game", ParseJson(R"({"coins": 5})"));
@@ -268,10 +360,10 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReplacedWaitsBesideItAndStopsNoOther) {
         saves.Write(CoinsPass(1));
         saves.Write(CoinsPass(2));
         if (isFolder) {
-            fs::remove(saves.PathOf(frozen));
-            fs::create_directories(saves.PathOf(frozen) / "in");
+            fs::remove(saves.Folder() / frozen);
+            fs::create_directories(saves.Folder() / frozen / "in");
         }
-        if (!SetImmutable(saves.PathOf(frozen), true))
+        if (!SetImmutable(saves.Folder() / frozen, true))
             GTEST_SKIP() << "this file system or user cannot make a file immutable";
         LogLines log;
 
@@ -286,7 +378,7 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReplacedWaitsBesideItAndStopsNoOther) {
         EXPECT_EQ(CoinsIn(meanwhile), std::pair(std::optional(3), std::optional(4)));
         EXPECT_EQ(meanwhile.Read<int>("Game", "level"), 5) << "Game's newest version is read where it waits";
 
-        SetImmutable(saves.PathOf(frozen), false);
+        SetImmutable(saves.Folder() / frozen, false);
         saves.Write("Wallet", ParseJson(R"({"coins": 6})"));
         SaveFiles later(folder.Path());
         EXPECT_EQ(CoinsIn(later), std::pair(std::optional(3), std::optional(6)));
@@ -348,26 +440,59 @@ TEST_F(SaveFilesTest, ADamagedFileBringsEveryFileBackFromTheLastPassWhoseFilesAr
         {{"Game", ParseJson(R"({"hat": true})")}, {"Wallet", ParseJson(R"({"coins": 444})")}},
         {{"Wallet", ParseJson(R"({"coins": 484})")}},
     };
+    // Junk in the file; the file gone although the manifest says the last pass wrote it; or the file's rotation into
+    // its backup kept and its new version's rename lost, as a power cut may leave them.
+    enum class Damage { Junk, Gone, Rotated };
+    // The manifest as the last pass left it, gone, or saying that the last pass left Game as it was when it did not.
+    enum class Manifest { Kept, Gone, Lying };
     struct Case {
         int Passes;
         std::string_view Damaged;
+        Damage How;
+        Manifest Told;
         bool Hat;
         int Coins;
-        std::string_view Said;
+        std::vector<std::string_view> Said;
     };
+    const std::string_view untold = "they may not agree";
     const Case cases[] = {
-        {2, "Game", false, 1044, "changes to Game, Wallet are lost"},
-        {2, "Wallet", false, 1044, "changes to Game, Wallet are lost"},
-        {3, "Game", true, 484, "nothing is lost"},
-        {3, "Wallet", true, 444, "changes to Wallet are lost"},
+        {2, "Game", Damage::Junk, Manifest::Kept, false, 1044, {"changes to Game, Wallet are lost"}},
+        {2, "Wallet", Damage::Junk, Manifest::Kept, false, 1044, {"changes to Game, Wallet are lost"}},
+        {3, "Game", Damage::Junk, Manifest::Kept, true, 484, {"nothing is lost"}},
+        {3, "Wallet", Damage::Junk, Manifest::Kept, true, 444, {"changes to Wallet are lost"}},
+        {2, "Game", Damage::Gone, Manifest::Kept, false, 1044, {"it is missing, though the last save pass wrote it"}},
+        {3, "Wallet", Damage::Gone, Manifest::Kept, true, 444, {"changes to Wallet are lost"}},
+        {2, "Game", Damage::Rotated, Manifest::Kept, true, 444, {"nothing is lost"}},
+        {3, "Wallet", Damage::Rotated, Manifest::Kept, true, 484, {"nothing is lost"}},
+        // Without a manifest to trust, the files still come back together, from their backups.
+        {2, "Game", Damage::Junk, Manifest::Gone, false, 1044, {untold, "changes to Game, Wallet are lost"}},
+        {3, "Game", Damage::Junk, Manifest::Gone, true, 444, {untold, "changes to Game, Wallet are lost"}},
+        {2, "Game", Damage::Junk, Manifest::Lying, false, 1044, {untold, "changes to Game, Wallet are lost"}},
     };
-    for (const auto& [passes, damaged, hat, coins, said] : cases) {
-        SCOPED_TRACE(fmt::format("{} damaged after pass {}", damaged, passes));
+    for (const auto& [passes, damaged, how, told, hat, coins, said] : cases) {
+        SCOPED_TRACE(fmt::format("{} damaged ({}) after pass {}, manifest {}", damaged, static_cast<int>(how), passes,
+                                 static_cast<int>(told)));
         const TemporaryFolder folder;
         SaveFiles saves(folder.Path());
         for (int pass = 0; pass < passes; ++pass)
             saves.Write(history[pass]);
-        WriteFile(saves.PathOf(damaged), "{\"coins\": 4");
+        const fs::path manifest = saves.Folder() / SaveFiles::Manifest;
+        if (told == Manifest::Gone)
+            fs::remove(manifest);
+        if (told == Manifest::Lying) {
+            DataNode files = ParseJson(ReadFile(manifest).value_or("")).At("files");
+            DataNode game = files.At("Game");
+            game.Set("backup", game.At("version"));
+            files.Set("Game", game);
+            DataNode lie = DataNode::Map();
+            lie.Set("files", files);
+            WriteFile(manifest, ToJson(lie));
+        }
+        switch (how) {
+        case Damage::Junk: WriteFile(saves.PathOf(damaged), "{\"coins\": 4"); break;
+        case Damage::Gone: fs::remove(saves.PathOf(damaged)); break;
+        case Damage::Rotated: fs::rename(saves.PathOf(damaged), saves.Folder() / (std::string(damaged) + ".backup"));
+        }
 
         LogLines log;
         for (int start = 0; start < 2; ++start) {
@@ -376,9 +501,11 @@ TEST_F(SaveFilesTest, ADamagedFileBringsEveryFileBackFromTheLastPassWhoseFilesAr
             EXPECT_EQ(reopened.Read<int>("Game", "level"), 1);
             EXPECT_EQ(reopened.Read<int>("Wallet", "coins"), coins);
         }
-        ASSERT_EQ(log.Lines.size(), 1u) << "said once";
-        EXPECT_THAT(log.Lines[0], HasSubstr(said));
-        EXPECT_EQ(ReadFile(saves.PathOf(std::string(damaged) + ".corrupt")), "{\"coins\": 4");
+        ASSERT_EQ(log.Lines.size(), said.size()) << "said once";
+        for (std::size_t line = 0; line < said.size(); ++line)
+            EXPECT_THAT(log.Lines[line], HasSubstr(said[line]));
+        if (how == Damage::Junk)
+            EXPECT_EQ(ReadFile(saves.Folder() / (std::string(damaged) + ".corrupt")), "{\"coins\": 4");
 
         // And the next damage goes back no further than this.
         WriteFile(saves.PathOf("Wallet"), "junk");
@@ -431,7 +558,7 @@ TEST_F(SaveFilesTest, DamagedPreferencesAreSetAsideAndStartAfresh) {
     preferences.Set("volume", 8);
     SaveFiles later = Reopened();
     EXPECT_EQ(Preferences(later).GetInt("volume"), 8);
-    EXPECT_EQ(ReadFile(Saves.PathOf("Preferences.stash.corrupt")), "{oops");
+    EXPECT_EQ(ReadFile(Saves.Folder() / "Preferences.stash.corrupt"), "{oops");
 }
 
 }  // namespace

@@ -61,29 +61,73 @@ TEST(SaveFolderLock, ASecondGameOnAFolderIsRefusedAndWritesNothing) {
     EXPECT_EQ(ExitOfAnotherGame(folder.Path()), 0) << "the lock ends with its holder";
 }
 
-TEST(SaveFolderLock, AnEntryInTheWayOfTheLockIsSetAsideAndNothingOutsideIsTouched) {
+TEST(SaveFolderLock, NothingDoneToTheEntriesOfTheFolderLetsASecondGameIn) {
     const TemporaryFolder outside;
     const fs::path target = outside.Path() / "target";
-    const std::vector<std::pair<std::string_view, std::function<void(const fs::path&)>>> entries{
-        {"a link to an outside file", [&](const fs::path& path) { fs::create_symlink(target, path); }},
-        {"a dangling link", [&](const fs::path& path) { fs::create_symlink(outside.Path() / "none", path); }},
-        {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
-        {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+    const fs::path oldLock(SaveFiles::OldLockFile);
+    struct Case {
+        std::string_view Name;
+        bool IsBeforeTheStart = false;
+        std::function<void(const fs::path&)> Do;
     };
-    for (const auto& [entry, make] : entries) {
-        SCOPED_TRACE(entry);
+    const Case cases[]{
+        {"the old lock file deleted", false, [&](const fs::path& folder) { fs::remove(folder / oldLock); }},
+        {"another file moved onto it", false,
+         [&](const fs::path& folder) {
+             WriteFile(outside.Path() / "x", "x");
+             fs::rename(outside.Path() / "x", folder / oldLock);
+         }},
+        {"a link to an outside file in its place", false,
+         [&](const fs::path& folder) {
+             fs::remove(folder / oldLock);
+             fs::create_symlink(target, folder / oldLock);
+         }},
+        {"a pipe in its place", true,
+         [&](const fs::path& folder) {
+             fs::remove(folder / oldLock);
+             mkfifo((folder / oldLock).c_str(), 0600);
+         }},
+        {"a manifest that lists it as a save file", true,
+         [&](const fs::path& folder) {
+             WriteFile(
+                 folder / SaveFiles::Manifest,
+                 fmt::format(R"({{"files": {{"{}": {{"version": "1", "backup": "2"}}, "SaveData.stash": {{}}}}}})",
+                             SaveFiles::OldLockFile));
+         }},
+    };
+    for (const Case& pull : cases) {
+        SCOPED_TRACE(pull.Name);
         WriteFile(target, "outside");
         const TemporaryFolder folder;
-        make(folder.Path() / SaveFolderLock::FileName);
+        // A folder that an older game locked through a file in it.
+        WriteFile(folder.Path() / oldLock, "");
+        SaveFiles(folder.Path()).Write("SaveData.stash", ParseJson(R"({"levels": 3})"));
+        if (pull.IsBeforeTheStart)
+            pull.Do(folder.Path());
         {
-            const SaveFolderLock lock(folder.Path());
-            EXPECT_TRUE(lock.IsHeld());
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / SaveFolderLock::FileName)));
+            SimulatedDevice first(folder.Path());
+            EXPECT_EQ(first.Saves().Read<int>("SaveData.stash", "levels"), 3);
+            if (!pull.IsBeforeTheStart)
+                pull.Do(folder.Path());
             EXPECT_EQ(ExitOfAnotherGame(folder.Path()), 1);
+            first.Saves().Write("SaveData.stash", ParseJson(R"({"levels": 4})"));
         }
+        EXPECT_EQ(SaveFiles(folder.Path()).Read<int>("SaveData.stash", "levels"), 4);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / (std::string(SaveFiles::OldLockFile) + ".corrupt"))))
+            << "what stands under the old lock's name is no save file";
         EXPECT_EQ(ReadFile(target), "outside");
-        EXPECT_FALSE(fs::exists(outside.Path() / "none"));
     }
+}
+
+TEST(SaveFolderLock, AGameWhoseFolderIsMovedAwaySavesNoMore) {
+    const TemporaryFolder parent;
+    const fs::path folder = parent.Path() / "saves";
+    SimulatedDevice first(folder);
+    first.Saves().Write("SaveData.stash", ParseJson(R"({"levels": 3})"));
+    fs::rename(folder, parent.Path() / "moved");
+    EXPECT_EQ(ExitOfAnotherGame(folder), 0) << "the folder now under the path is another one";
+    EXPECT_THROW(first.Saves().Write("SaveData.stash", ParseJson(R"({"levels": 4})")), SaveIoError);
+    EXPECT_FALSE(SaveFiles(folder).Read<int>("SaveData.stash", "levels"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/base/Files.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/data/Formats.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "framework/camera/CameraController.h"
+#include "framework/economy/currencies/CurrenciesFile.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
 #include "framework/levels/state/GameStateManager.h"
 #include "framework/levels/statistics/StatisticsManager.h"
@@ -78,6 +80,45 @@ TEST_F(LevelFlow, AWinPaysOnceHoweverFastTheButtonsArePressed) {
     OpenMenu();
     EXPECT_EQ(Coins(), expected);
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount.Get(), 1);
+}
+
+TEST_F(LevelFlow, APaidResultIsNotPaidAgainWhicheverFileIsDamagedWithNoManifest) {
+    namespace fs = std::filesystem;
+    const auto coinsOnDisk = [&] {
+        try {
+            const std::optional<std::string> file = ReadFile(SaveFolder() / CurrenciesFile::SaveFilePath);
+            const DataNode balances = file ? ParseJson(*file) : DataNode::Map();
+            const DataNode* coins = balances.Find("CURRENCY_MAIN");
+            return coins ? coins->AsReal() : 0.0;
+        } catch (const DataError&) {
+            return 0.0;
+        }
+    };
+    for (const std::string_view damaged : {SaveFiles::DefaultFile, CurrenciesFile::SaveFilePath}) {
+        SCOPED_TRACE(damaged);
+        BootToMenu();
+        ReachResult(true);
+        const float paid = Coins() + Settings().WinReward->Amount();
+        FindUiObject("Next")->GetComponent<Button>()->OnClick.Raise();
+        // The folder as the payment's pass leaves it: each file's backup is its version while the result was owed.
+        ASSERT_TRUE(RunUntil([&] { return coinsOnDisk() == paid; }));
+        const TemporaryFolder paidFolder;
+        fs::copy(SaveFolder(), paidFolder.Path(), fs::copy_options::recursive);
+        AwaitMenu();
+
+        for (const auto& entry : fs::directory_iterator(SaveFolder()))
+            fs::remove_all(entry);
+        fs::copy(paidFolder.Path(), SaveFolder(), fs::copy_options::recursive);
+        fs::remove(SaveFolder() / SaveFiles::Manifest);
+        WriteFile(SaveFolder() / damaged, "{");
+        Restart();
+        OpenMenu();
+        EXPECT_LE(Coins(), paid);
+        EXPECT_GE(Coins(), paid - Settings().WinReward->Amount());
+        for (const auto& entry : fs::directory_iterator(SaveFolder()))
+            fs::remove_all(entry);
+        Restart();
+    }
 }
 
 TEST_F(LevelFlow, ARowOfTapsOnNextLeavesTheMenuUntilTheMenuHasStoodForAGap) {

@@ -136,7 +136,7 @@ void MakeDamageReference(DamageRun& run) {
 
     for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
         const std::string name = entry.path().filename();
-        if (!entry.is_regular_file() || name == SaveFolderLock::FileName || name.starts_with("analytics"))
+        if (!entry.is_regular_file() || name == SaveFiles::OldLockFile || name.starts_with("analytics"))
             continue;
         for (std::size_t place = 0; place < entry.file_size(); place += static_cast<std::size_t>(run.Stride))
             run.Damages.emplace_back(name, place);
