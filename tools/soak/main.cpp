@@ -58,7 +58,6 @@ public:
                        "Takes the syncs of the passes' drafts as never made, to see the run fail");
         power.parse_complete_callback([this, &power] {
             _powerRun.Options.Disks = {_disks != "reordering", _disks != "in-order"};
-            _powerRun.Options.Seed = _trials.FirstSeed;
             MakePowerReference(_powerRun);
             if (power.count("--trials") == 0)
                 _trials.Count = static_cast<int>(_powerRun.Model.States.size());

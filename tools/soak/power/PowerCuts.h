@@ -39,6 +39,7 @@ struct PowerCutOptions {
     bool WithoutDraftSyncs = false;
     /// Sets of the unsynced changes to names, at random, beside the one-dropped ones.
     int RandomSubsets = 4;
+    /// Of the random subsets, the same in every run, so that a failing trial's seed finds its folder again.
     std::uint64_t Seed = 1;
 };
 
