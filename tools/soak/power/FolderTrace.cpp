@@ -96,11 +96,13 @@ public:
 
     std::optional<Call> Next() {
         for (std::string line; std::getline(_file, line);) {
+            // The process's number is padded to a width, so that a short one has more than one space after it.
             const std::size_t space = line.find(' ');
-            if (space == std::string::npos)
+            const std::size_t call = line.find_first_not_of(' ', space);
+            if (call == std::string::npos)
                 continue;
             const std::string process = line.substr(0, space);
-            std::string text = line.substr(space + 1);
+            std::string text = line.substr(call);
             constexpr std::string_view unfinished = " <unfinished ...>";
             if (text.ends_with(unfinished)) {
                 _unfinished[process] = text.substr(0, text.size() - unfinished.size());
