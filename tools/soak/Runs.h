@@ -1,10 +1,12 @@
 #pragma once
 
 #include "soak/SavedGame.h"
+#include "soak/power/PowerCuts.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace throng {
 
@@ -57,6 +59,22 @@ struct DamageRun {
 };
 void MakeDamageReference(DamageRun& run);
 void LoadDamagedPass(Trial& trial, const DamageRun& run);
+
+/// One run of the random player, traced, and the folders that a power cut may leave between its operations.
+struct PowerRun {
+    int Levels = 3;
+    std::uint64_t Seed = 11;
+    PowerCutOptions Options;
+
+    PowerCutModel Model;
+    /// Every save file that a pass held.
+    std::set<std::string> SaveFileNames;
+    /// A mark for each folder that the game has started on, by a hash of its files.
+    std::shared_ptr<TemporaryFolder> Starts;
+};
+void MakePowerReference(PowerRun& run);
+/// The trial's seed tells which folder: the game starts on it, and must load one whole pass, durable or newer.
+void StartAfterPowerCut(Trial& trial, const PowerRun& run);
 
 /// Makes the saves that PlayOnDamagedSave starts from.
 void MakeHealthySave(const std::filesystem::path& folder, int levels);

@@ -110,9 +110,9 @@ bool IsWholeSaveFile(const fs::path& file) {
     }
 }
 
-void ExpectSoundBalances(bool mayOwe) {
+void ExpectSoundBalances() {
     for (const float balance : {MainMoneyHandler::Instance().Balance(), KeysCurrencyHandler::Instance().Balance()})
-        Expect((mayOwe || balance >= 0) && std::isfinite(balance), "a balance is {}", balance);
+        Expect(balance >= 0 && std::isfinite(balance), "a balance is {}", balance);
 }
 
 }  // namespace throng

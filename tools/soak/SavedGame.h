@@ -37,7 +37,7 @@ SavedState SavedStateAfterPass(const std::filesystem::path& saveFolder);
 /// Completes or throws away a pass that a kill cut short, as the game does when it starts.
 void RecoverSaves(const std::filesystem::path& saveFolder);
 bool IsWholeSaveFile(const std::filesystem::path& file);
-/// Finite, and not below 0 unless the save that was loaded may have held a debt.
-void ExpectSoundBalances(bool mayOwe = false);
+/// Finite, and not below 0.
+void ExpectSoundBalances();
 
 }  // namespace throng

@@ -45,6 +45,26 @@ public:
                 _trials.Count = static_cast<int>(_damageRun.Damages.size());
         });
 
+        CLI::App& power =
+            AddRun("power", "Cuts the power after each file operation of one traced run, and starts on what is left",
+                   [this](Trial& trial) { StartAfterPowerCut(trial, _powerRun); });
+        power.add_option("--levels", _powerRun.Levels, "Levels in the run");
+        power.add_option("--player-seed", _powerRun.Seed, "The run's seed");
+        power.add_option("--stride", _powerRun.Options.Stride, "Cuts after every this many operations")
+            ->check(CLI::PositiveNumber.description(""));
+        power.add_option("--disks", _disks, "The kinds of disk")
+            ->check(CLI::IsMember({"in-order", "reordering", "both"}));
+        power.add_flag("--without-draft-syncs", _powerRun.Options.WithoutDraftSyncs,
+                       "Takes the syncs of the passes' drafts as never made, to see the run fail");
+        power.parse_complete_callback([this, &power] {
+            _powerRun.Options.Disks = {_disks != "reordering", _disks != "in-order"};
+            MakePowerReference(_powerRun);
+            if (power.count("--trials") == 0)
+                _trials.Count = static_cast<int>(_powerRun.Model.States.size());
+            if (_trials.Count <= 0)
+                throw std::runtime_error("no power cut is tried");
+        });
+
         AddRun("saves", "Plays on damaged saves", [this](Trial& trial) {
             PlayOnDamagedSave(trial, _healthySave.Path());
         }).parse_complete_callback([this] {
@@ -100,6 +120,8 @@ private:
     StepsRun _stepsRun;
     StepsRun _faultsRun{.Levels = 3};
     DamageRun _damageRun;
+    PowerRun _powerRun;
+    std::string _disks = "both";
     bool _hasPassed = false;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
-#include <bit>
 #include <unordered_map>
 
 namespace throng {
@@ -92,17 +91,17 @@ DataNode DataNode::Word(std::string text) {
     return node;
 }
 
-DataNode DataNode::BigWhole(std::uint64_t value) {
-    DataNode node(static_cast<double>(value));
-    // Any such value has its top bit set, so it is never 0, which marks a plain real.
-    node._integer = std::bit_cast<std::int64_t>(value);
+DataNode DataNode::BigWhole(std::string digits, double value) {
+    DataNode node(value);
+    node._isBigWhole = true;
+    node._text = std::move(digits);
     return node;
 }
 
-std::optional<std::uint64_t> DataNode::AsBigWhole() const {
-    if (_kind != Kind::Real || _integer == 0)
+std::optional<std::string_view> DataNode::AsBigWhole() const {
+    if (!_isBigWhole)
         return std::nullopt;
-    return std::bit_cast<std::uint64_t>(_integer);
+    return _text;
 }
 
 bool DataNode::AsBool() const {

@@ -60,8 +60,9 @@ public:
     static DataNode Map();
     /// An unquoted YAML word: a bool or a number if it looks like one, and readable as text in any case.
     static DataNode Word(std::string text);
-    /// A whole number above the largest integer. It reads as a real, as it always has, and is written back exact.
-    static DataNode BigWhole(std::uint64_t value);
+    /// A whole number beyond the integers, of any size, such as "-9223372036854775809": it reads as a real, as it
+    /// always has, and is written back exact, digit for digit.
+    static DataNode BigWhole(std::string digits, double value);
 
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }
@@ -74,8 +75,8 @@ public:
     std::int64_t AsInteger() const;
     /// An integer will do.
     double AsReal() const;
-    /// The exact value of a BigWhole, and nothing for any other node.
-    std::optional<std::uint64_t> AsBigWhole() const;
+    /// The digits of a BigWhole, and nothing for any other node.
+    std::optional<std::string_view> AsBigWhole() const;
     const std::string& AsText() const;
     /// Null reads as an empty list, and as an empty map.
     const std::vector<DataNode>& Items() const;
@@ -114,7 +115,8 @@ private:
 
     Kind _kind = Kind::Null;
     bool _isWord = false;
-    std::int64_t _integer = 0;  ///< For a real, the bits of a BigWhole's exact value, or 0.
+    bool _isBigWhole = false;  ///< Its digits are the text.
+    std::int64_t _integer = 0;
     double _real = 0;
     std::string _text;
     std::vector<DataNode> _items;

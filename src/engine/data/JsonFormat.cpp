@@ -1,5 +1,6 @@
 #include "engine/data/Formats.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -23,10 +24,14 @@ public:
     bool number_integer(Number value) { return Put(std::int64_t{value}); }
     bool number_unsigned(Unsigned value) {
         if (value > static_cast<Unsigned>(std::numeric_limits<std::int64_t>::max()))
-            return Put(DataNode::BigWhole(value));
+            return Put(DataNode::BigWhole(std::to_string(value), static_cast<double>(value)));
         return Put(static_cast<std::int64_t>(value));
     }
-    bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+    /// Whole numbers beyond both kinds of integer come here too, and keep their digits.
+    bool number_float(Json::number_float_t value, const std::string& text) {
+        const bool isWhole = text.find_first_of(".eE") == std::string::npos;
+        return Put(isWhole ? DataNode::BigWhole(text, value) : DataNode(value));
+    }
     bool string(std::string& value) { return Put(std::move(value)); }
     bool binary(Json::binary_t&) { throw DataError({}, "binary values are not data"); }
     bool start_object(std::size_t) { return Open(DataNode::Map()); }
@@ -72,34 +77,47 @@ private:
     std::vector<std::string> _keys;
 };
 
-Json ToJsonValue(const DataNode& node) {
+/// Written by hand around the library's own forms of text and reals, so that a big whole number keeps its digits,
+/// which the library's numbers cannot hold.
+void WriteJson(const DataNode& node, std::string& json) {
+    const auto writeText = [&](const std::string& text) {
+        json += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
     switch (node.GetKind()) {
-    case DataNode::Kind::Bool: return node.AsBool();
-    case DataNode::Kind::Integer: return node.AsInteger();
-    case DataNode::Kind::Real: {
-        if (const std::optional<std::uint64_t> whole = node.AsBigWhole())
-            return *whole;
-        return node.AsReal();
-    }
-    case DataNode::Kind::Text: return node.AsText();
+    case DataNode::Kind::Bool: json += node.AsBool() ? "true" : "false"; return;
+    case DataNode::Kind::Integer: fmt::format_to(std::back_inserter(json), "{}", node.AsInteger()); return;
+    case DataNode::Kind::Real:
+        if (const std::optional<std::string_view> whole = node.AsBigWhole())
+            json += *whole;
+        else
+            json += Json(node.AsReal()).dump();
+        return;
+    case DataNode::Kind::Text: writeText(node.AsText()); return;
     case DataNode::Kind::List: {
-        Json list = Json::array();
-        for (const DataNode& item : node.Items())
-            list.push_back(ToJsonValue(item));
-        return list;
+        json += '[';
+        for (bool isFirst = true; const DataNode& item : node.Items()) {
+            json += isFirst ? "" : ",";
+            isFirst = false;
+            WriteJson(item, json);
+        }
+        json += ']';
+        return;
     }
     case DataNode::Kind::Map: {
-        // Appended without a search, since the tree's keys are already unique.
-        Json map = Json::object();
-        auto& entries = map.get_ref<Json::object_t&>();
-        entries.reserve(node.Entries().size());
-        for (const auto& [key, value] : node.Entries())
-            entries.emplace_back(key, ToJsonValue(value));
-        return map;
+        json += '{';
+        for (bool isFirst = true; const auto& [key, value] : node.Entries()) {
+            json += isFirst ? "" : ",";
+            isFirst = false;
+            writeText(key);
+            json += ':';
+            WriteJson(value, json);
+        }
+        json += '}';
+        return;
     }
     case DataNode::Kind::Null: break;
     }
-    return nullptr;
+    json += "null";
 }
 
 }  // namespace
@@ -115,7 +133,9 @@ DataNode ParseJson(std::string_view text) {
 }
 
 std::string ToJson(const DataNode& node) {
-    return ToJsonValue(node).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string json;
+    WriteJson(node, json);
+    return json;
 }
 
 }  // namespace throng

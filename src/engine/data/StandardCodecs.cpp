@@ -37,9 +37,13 @@ void Assign(T& value, const DataNode& node) {
 
 template <std::floating_point T>
 void Assign(T& value, const DataNode& node) {
-    value = static_cast<T>(node.AsReal());
-    if (!std::isfinite(value))
+    const double real = node.AsReal();
+    if (!std::isfinite(real))
         node.FailExpecting("a finite number");
+    if (std::abs(real) > std::numeric_limits<T>::max())
+        node.Fail(fmt::format("{} is too large: a number here is at most {:.2g} either way", real,
+                              static_cast<double>(std::numeric_limits<T>::max())));
+    value = static_cast<T>(real);
 }
 
 void Assign(std::string& value, const DataNode& node) {

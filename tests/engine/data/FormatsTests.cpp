@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Formats.h"
 
 #include <fmt/format.h>
@@ -64,6 +65,33 @@ TEST(Json, KeepsOrderAndTellsIntegersFromReals) {
     const std::string text = R"({"z":1,"a":1.0,"list":[9223372036854775807,"é\n",null,{}]})";
     EXPECT_EQ(ToJson(ParseJson(text)), text);
     EXPECT_EQ(ToJson(DataNode::List({0.1f, NAN, "\xff"})), "[0.1,null,\"\uFFFD\"]");
+}
+
+TEST(Json, WritesWholeNumbersOfAnySizeBackDigitForDigit) {
+    const std::vector<std::string> numbers{"-9223372036854775809",
+                                           "-9223372036854775808",
+                                           "9223372036854775808",
+                                           "18446744073709551616",
+                                           "-123456789012345678901234567890",
+                                           "1" + std::string(300, '0')};
+    for (const std::string& number : numbers) {
+        SCOPED_TRACE(number);
+        const std::string text = fmt::format(R"({{"unknown":[{}]}})", number);
+        const DataNode node = ParseJson(text);
+        EXPECT_EQ(ToJson(node), text);
+        // What the game reads is as it always was: the nearest real.
+        EXPECT_EQ(node.At("unknown").Items()[0].AsReal(), std::stod(number));
+    }
+}
+
+TEST(Json, ARealBeyondAFloatIsTooLargeForOne) {
+    for (const std::string_view number : {"-1e308", "3.5e38", "1e300"}) {
+        SCOPED_TRACE(number);
+        EXPECT_THAT(
+            [&] { FromData<float>(ParseJson(number)); },
+            ThrowsMessage<DataError>(testing::AllOf(HasSubstr("too large"), testing::Not(HasSubstr("finite")))));
+        EXPECT_EQ(FromData<double>(ParseJson(number)), std::stod(std::string(number)));
+    }
 }
 
 TEST(Json, RefusesBrokenAndHostileText) {

@@ -37,21 +37,49 @@ TEST_F(Currency, AStoredIntegerIsConvertedAndAnyOtherTypeGivesTheDefault) {
     EXPECT_EQ(Stash::TryLoad<float>("CURRENCY_MAIN", CurrenciesFile::SaveFilePath), 250.0f);
 }
 
-TEST_F(Currency, AnyFiniteStoredBalanceLoadsAsSavedAndNoOtherNumber) {
+TEST_F(Currency, ABalanceThatNoBalanceCanHoldIsRefusedOnceAndGivesTheDefault) {
+    struct Case {
+        std::string_view Stored;
+        std::optional<float> Loaded;  ///< Nothing where it is refused.
+    };
+    const Case cases[] = {
+        {"0.0", 0.0f},
+        {"12.5", 12.5f},
+        {"16777216.0", 16'777'216.0f},
+        {"250", 250.0f},
+        {"-5151.0", {}},
+        {"-1e308", {}},
+        {"3e38", {}},
+        {"1e300", {}},
+        // A float holds no whole number beyond the one before.
+        {"16777217", {}},
+        {"9223372036854775807", {}},
+        {"-9223372036854775809", {}},
+        {"18446744073709551616", {}},
+    };
     Boot();
-    Stash::Save("CURRENCY_MAIN", -5151.0f, CurrenciesFile::SaveFilePath);
-    Stash::Save("keys_currency", 3e38f, CurrenciesFile::SaveFilePath);
-    Stash::SaveCache();
-    Restart();
-    EXPECT_EQ(Coins().Balance(), -5151);
-    EXPECT_EQ(Keys().Balance(), 3e38f);
+    const auto refusals = [&] {
+        return std::ranges::count_if(LogLines(), [](const std::string& line) {
+            return line.find("which a balance cannot hold") != std::string::npos;
+        });
+    };
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored);
+        WriteFile(SaveFolder() / CurrenciesFile::SaveFilePath,
+                  fmt::format(R"({{"CURRENCY_MAIN": {0}, "keys_currency": {0}}})", stored));
+        const auto before = refusals();
+        Restart();
+        EXPECT_EQ(Coins().Balance(), loaded.value_or(100));
+        EXPECT_EQ(Keys().Balance(), loaded.value_or(2));
+        EXPECT_EQ(refusals() - before, loaded ? 0 : 2);
 
-    // Too large for a float: only a damaged file holds such a number.
-    WriteFile(SaveFolder() / CurrenciesFile::SaveFilePath, R"({"CURRENCY_MAIN": 1e300, "keys_currency": 7.0})");
-    Restart();
-    EXPECT_EQ(Coins().Balance(), 100);
-    EXPECT_EQ(Keys().Balance(), 7);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'CURRENCY_MAIN'")));
+        // The default stands in its place.
+        RunFrames(2);
+        Restart();
+        EXPECT_EQ(Keys().Balance(), loaded.value_or(2));
+        EXPECT_EQ(refusals() - before, loaded ? 0 : 2);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Currency, ChangesAreAnnouncedUnlessCollectedQuietly) {

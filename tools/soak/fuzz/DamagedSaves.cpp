@@ -94,8 +94,8 @@ void PlayOnDamagedSave(Trial& trial, const fs::path& healthySave) {
     Session session(SessionOver(saves, trial.Seed()));
     BootToMenu(session);
     for (Playthrough playthrough(session, {.Kind = PlayerKind::Random}); !playthrough.IsOver(); playthrough.Step()) {
-        // A saved balance stands as long as it is a finite number, and a wild one may be a debt.
-        ExpectSoundBalances(/*mayOwe=*/true);
+        // A wild balance is refused where it is loaded.
+        ExpectSoundBalances();
         complaints.ExpectNoErrors({"Stash: cannot load"});
     }
     session.Quit();
