@@ -197,6 +197,41 @@ TEST_F(Gates, StopAddingAtTheMostMembers) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("more members than its 300 slots")));
 }
 
+// Desert6's last row: most of a wide crowd, and its counter, on the side of the gain, and its front across the line.
+TEST_F(Gates, AWideCrowdTakesTheGateOnTheSideOfItsCentre) {
+    const struct {
+        int Members;
+        float CentreX;
+    } crowds[] = {{20, 0.5f}, {150, -1}, {150, 1}, {250, -0.5f}, {250, 2}};
+    std::string pieces;
+    for (int i = 0; i < std::ssize(crowds); ++i)
+        pieces += fmt::format("- {{name: Row{}, template: Track/GateRow, position: [0, 0, {}], "
+                              "set: {{Left/Gate: {{count: 1}}, Right/Gate: {{count: 2}}}}}}\n",
+                              i, 20 + 40 * i);
+    AddFile("Levels/Long.prefab", fmt::format("extends: Levels/PlainLevel\n"
+                                              "set: {{Finish: {{position: [0, 0, 240]}}}}\n"
+                                              "children:\n"
+                                              "- {{template: Track/Road200}}\n"
+                                              "- {{template: Track/Road50, position: [0, 0, 200]}}\n{}",
+                                              pieces));
+    BootLevel("Levels/Long");
+    StartRunning();
+    for (int i = 0; i < std::ssize(crowds); ++i) {
+        GrowCrowdTo(crowds[i].Members);
+        const int before = Crowd().MemberCount();
+        const Ref<SceneObject> row = FindObject(fmt::format("Row{}", i));
+        // The finger rests, and the crowd is held where a player would have steered it.
+        ASSERT_TRUE(RunUntil([&] {
+            const Vector3 lead = Crowd().CrowdLead()->Position();
+            Crowd().CrowdLead()->SetPosition(lead + Axis::Right * (crowds[i].CentreX - CrowdCenter().x) * 0.5f);
+            return !row->Find("Left")->IsActive();
+        }));
+        EXPECT_NEAR(CrowdCenter().x, crowds[i].CentreX, 0.2f);
+        EXPECT_EQ(Crowd().MemberCount() - before, crowds[i].CentreX < 0 ? 1 : 2)
+            << crowds[i].Members << " members at x = " << crowds[i].CentreX;
+    }
+}
+
 TEST_F(Gates, DividingByZeroIsRefusedWhereItIsWritten) {
     AddFile("Levels/Test.prefab", "extends: Levels/PlainLevel\n"
                                   "children:\n"
