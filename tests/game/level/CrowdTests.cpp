@@ -30,6 +30,34 @@ TEST_F(Steering, AQuarterOfTheScreenMovesAThirdOfTheRoadAndSettles) {
     EXPECT_NEAR(CrowdCenter().x, right, 0.2f);
 }
 
+// Frames come at 60 a second and physics steps at 50, so where the steps fall among a swipe's frames moves with every
+// frame that went before, such as those that reading the level took.
+TEST_F(Steering, ASwipeThatLiftsCarriesTheSameWhereverTheStepsFall) {
+    AddFile("Levels/Long.prefab", "extends: Levels/PlainLevel\n"
+                                  "set: {Finish: {position: [0, 0, 190]}}\n"
+                                  "children:\n"
+                                  "- {template: Track/Road200}");
+    BootLevel("Levels/Long");
+    StartRunning();
+    GrowCrowdTo(20);
+    std::vector<float> travels;
+    for (int framesBefore = 0; framesBefore < 6; ++framesBefore) {
+        const float side = framesBefore % 2 == 0 ? 1.0f : -1.0f;
+        // Until the members are back in their places.
+        RunSeconds(1);
+        RunFrames(framesBefore);
+        const float start = CrowdCenter().x;
+        for (int frame = 1; frame <= 9; ++frame)
+            Steer(side * 135.0f * static_cast<float>(frame) / 9);
+        Release(FingerStart + Vector2(side * 135, 0));
+        RunSeconds(0.5f);
+        travels.push_back(side * (CrowdCenter().x - start));
+        Press(FingerStart);
+    }
+    const auto [least, most] = std::ranges::minmax(travels);
+    EXPECT_LT(most / least, 1.05f) << testing::PrintToString(travels);
+}
+
 TEST_F(Steering, TheCrowdKeepsToTheRoadAndStopsWithTheFinger) {
     BootTrack("- {template: Track/Recruits10, position: [1.5, 0, 1]}");
     StartRunning();
