@@ -36,6 +36,8 @@ constexpr float PastCoins = 100;
 constexpr float BeforeSaw = 160;
 // On Candy1: its last gate before the enemy line, and the line's first rank in full view before the crowd meets it.
 constexpr float PastLastGate = 192;
+/// A metre right of the middle.
+constexpr float GatesSidePixels = 60;
 constexpr float BeforeEnemyLine = 202;
 /// From there, as the two lines meet and the first fall.
 constexpr int HeavyFrames = 60;
@@ -262,7 +264,10 @@ void Benchmarks::MeasureDrawing() {
 /// The crowd meets the enemy line of 48 on Candy1: the most figures and deaths on screen at once in the campaign.
 void Benchmarks::MeasureHeavyMoment() {
     CrowdRun run(HeavyCrowd, CrowdRun::Steering::Straight, HeavyLevel);
+    // A row goes to the side of the crowd's centre: right of the line, none of them takes the crowd past its slots.
+    run.ShiftFinger(GatesSidePixels);
     run.RunTo(PastLastGate);
+    run.ShiftFinger(0);
     run.SetMemberCount(HeavyCrowd);
     run.RunTo(BeforeEnemyLine);
     std::vector<Cost> whole;

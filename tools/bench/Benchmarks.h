@@ -47,6 +47,7 @@ public:
 private:
     // The parts of MeasureFeel.
     void MeasureSwipe();
+    void MeasureStraddle();
     void MeasureColours();
     void MeasureMix();
     void MeasureInterfaceSounds();

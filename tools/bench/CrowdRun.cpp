@@ -47,11 +47,17 @@ void WaitForMenu(Session& session, const std::function<void()>& afterFrame) {
 }
 
 CrowdRun::CrowdRun(int memberCount, Steering steering, std::string_view campaignLevel)
+    : CrowdRun(memberCount, steering, campaignLevel, memberCount > SlotsOfUsualCrowd ? "WideRun" : "Run") {}
+
+CrowdRun CrowdRun::OnBenchLevel(int memberCount, Steering steering, std::string_view level) {
+    return {memberCount, steering, {}, level};
+}
+
+CrowdRun::CrowdRun(int memberCount, Steering steering, std::string_view campaignLevel, std::string_view benchLevel)
     : _session({.WatchesLosses = false}), _steering(steering) {
     WaitForMenu(_session);
     if (campaignLevel.empty())
-        OpenLevel(*Assets().Load<CommonLocationsSettings>("Benchmark/Levels"),
-                  memberCount > SlotsOfUsualCrowd ? "WideRun" : "Run");
+        OpenLevel(*Assets().Load<CommonLocationsSettings>("Benchmark/Levels"), benchLevel);
     else
         OpenLevel(*LevelsManager::Instance()->CurrentLocationsSettings(), campaignLevel);
     _session.Wait(1);

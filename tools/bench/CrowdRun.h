@@ -17,6 +17,8 @@ public:
 
     /// Returns once the crowd has formed and runs: on the benchmark's own level, or on that level of the campaign.
     explicit CrowdRun(int memberCount, Steering steering = Steering::Weave, std::string_view campaignLevel = {});
+    /// The same on another of the benchmark's own levels.
+    static CrowdRun OnBenchLevel(int memberCount, Steering steering, std::string_view level);
 
     /// Runs one frame, which draws nothing.
     Cost Step();
@@ -38,6 +40,8 @@ public:
     static std::vector<Vector3> MemberPositions();
 
 private:
+    CrowdRun(int memberCount, Steering steering, std::string_view campaignLevel, std::string_view benchLevel);
+
     Session _session;
     Steering _steering;
     float _fingerShift = 0;

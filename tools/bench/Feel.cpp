@@ -4,6 +4,7 @@ namespace throng {
 
 void Benchmarks::MeasureFeel() {
     MeasureSwipe();
+    MeasureStraddle();
     MeasureColours();
     MeasureMix();
     MeasureInterfaceSounds();

@@ -82,6 +82,10 @@ float StepFraction() {
     return Clamp01(static_cast<float>(TheClock().Unsimulated / TheClock().FixedDelta));
 }
 
+float Unsimulated() {
+    return static_cast<float>(TheClock().Unsimulated);
+}
+
 float MaximumDelta() {
     return TheClock().MaximumDelta;
 }

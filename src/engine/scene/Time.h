@@ -24,6 +24,8 @@ void SetFixedDelta(float seconds);
 bool IsInPhysicsStep();
 /// How far this frame lies between the last physics step and the next, in [0, 1].
 float StepFraction();
+/// The scaled time that the physics steps have not covered yet: before this frame's steps, it includes its time.
+float Unsimulated();
 
 /// The most scaled time that one frame may add.
 float MaximumDelta();

@@ -1,7 +1,10 @@
 #include "framework/input/CommonInputReader.h"
 
+#include "engine/scene/Time.h"
 #include "framework/core/time/MainGameMonoBehavour.h"
 #include "framework/input/ButtonPointerListener.h"
+
+#include <algorithm>
 
 namespace throng {
 
@@ -71,6 +74,7 @@ void CommonInputReader::OnListenerUp(const std::string& key, ButtonPointerListen
 
 void CommonInputReader::StartDrag(Ref<PointerEventData> pointer) {
     _currentState = {pointer->Position, pointer->Position, true, pointer, pointer->PressPosition};
+    _fingerSamples.fill({Time::Now(), pointer->Position});
     OnPointerDownEvent.Raise(pointer->Position);
 }
 
@@ -84,11 +88,38 @@ void CommonInputReader::Tick() {
     EndDragIfFingerHasLifted();
     if (!_shouldCalculateDragging || !IsDrag())
         return;
-    const Vector2 position = PointerPosition();
+    const Vector2 position = Time::IsInPhysicsStep() ? FingerOverStep() : PointerPosition();
     const Vector2 lag = position - _currentState.PrevPointerPosition;
     const Vector2 offset = position - _currentState.SourceInputPosition;
     _currentState.PrevPointerPosition += lag * Clamp01(_coefficientOfConvergence);
     OnDrag.Raise({position, Normalized(lag), lag, Normalized(offset), offset, glm::length(offset)});
+}
+
+void CommonInputReader::Update() {
+    if (!_isInitialized || !IsDrag() || !_currentState.IsFingerDown())
+        return;
+    if (_fingerSamples.back().Time < Time::Now())
+        std::ranges::rotate(_fingerSamples, _fingerSamples.begin() + 1);
+    _fingerSamples.back() = {Time::Now(), PointerPosition()};
+}
+
+// The steps of a frame are run at its start, for time that went by over this frame and the one before, while the
+// finger is seen once a frame: a step that took the finger of its frame would, at 50 steps a second and 60 frames, see
+// some positions twice and others never, and a swipe would carry further or less by where the steps fell.
+Vector2 CommonInputReader::FingerOverStep() const {
+    const double end = Time::Now() - Time::Unsimulated();
+    const double start = end - Time::FixedDelta();
+    // This frame's sight holds since the last recorded one, and the oldest for all time before it. Summed as ways from
+    // this frame's, so that a finger at rest is where it is to the last bit.
+    const Vector2 now = PointerPosition();
+    Vector2 away;
+    double since = std::max(start, _fingerSamples.back().Time);
+    for (int i = std::ssize(_fingerSamples) - 1; i >= 0 && since > start; --i) {
+        const double until = since;
+        since = i > 0 ? std::max(start, _fingerSamples[i - 1].Time) : start;
+        away += (_fingerSamples[i].Position - now) * static_cast<float>(std::max(0.0, until - since));
+    }
+    return now + away / static_cast<float>(end - start);
 }
 
 }  // namespace throng

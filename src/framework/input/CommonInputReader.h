@@ -4,6 +4,8 @@
 #include "framework/core/Lifecycle.h"
 #include "framework/core/time/UpdateTypes.h"
 
+#include <array>
+
 namespace throng {
 
 class ButtonPointerListener;
@@ -53,6 +55,16 @@ private:
     void StartDrag(Ref<PointerEventData> pointer);
     void EndDragIfFingerHasLifted();
     void Tick();
+    /// Notes where this frame saw the finger.
+    void Update() override;
+    /// Where the finger was over the time that the running physics step stands for, as the frames saw it.
+    Vector2 FingerOverStep() const;
+
+    /// A frame's sight of the finger, which holds from the frame before it up to its own time.
+    struct FingerSample {
+        double Time = 0;
+        Vector2 Position;
+    };
 
     std::string _downEventKey;
     std::string _upEventKey;
@@ -64,6 +76,8 @@ private:
     bool _isInitialized = false;
     InputReaderState _currentState;
     InputReaderState _savedState;
+    /// The last frames' sights of the finger, the newest last: a physics step may stand for time before this frame.
+    std::array<FingerSample, 3> _fingerSamples;
 };
 
 }  // namespace throng

@@ -3,12 +3,11 @@
 #include "framework/input/ButtonPointerListener.h"
 #include "framework/input/CommonInputReader.h"
 #include "framework/input/EventBusListeners.h"
-#include "framework/input/InputReaderBase.h"
 
 namespace throng {
 
 void RegisterInputTypes(TypeRegistry& types) {
-    types.Add<ButtonPointerListener, ButtonClickListener, StateAnimatorListener, CommonInputReader, InputReaderBase>();
+    types.Add<ButtonPointerListener, ButtonClickListener, StateAnimatorListener, CommonInputReader>();
 }
 
 }  // namespace throng

@@ -45,14 +45,15 @@ public:
     void SetIsNeedCenterUpdate(bool isNeeded) { _isNeedCenterUpdate = isNeeded; }
     void UpdateCenterPoint();
 
+    /// Where the counter stands; nothing when the crowd is empty.
+    std::optional<Vector3> MeanMemberPosition() const;
+
     void OnCrowdEmptiedInvoke() { OnCrowdEmptied.Raise(); }
     void OnCrowdMovingInvoke() { OnCrowdMoving.Raise(); }
 
 protected:
     /// Puts the counter at the centre.
     void Update() override;
-    /// Nothing when the crowd is empty.
-    std::optional<Vector3> MeanMemberPosition() const;
     void StopMembers();
     /// Members that have no ground below them die.
     void CheckGround();

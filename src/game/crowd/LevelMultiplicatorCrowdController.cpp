@@ -221,6 +221,13 @@ void LevelMultiplicatorCrowdController::MoveCrowd(const NewInputInfo& info) {
     }
 }
 
+void LevelMultiplicatorCrowdController::CatchUp(float seconds) {
+    SteeredCrowd::CatchUp(seconds);
+    _crowdLead->SetPosition(_crowdLead->Position() + _crowdLead->Velocity() * seconds);
+    // Back within the road, as a step would put it.
+    MoveCrowdLead({.Velocity = _crowdLead->Velocity()});
+}
+
 void LevelMultiplicatorCrowdController::MoveCrowdLead(const MoveInfo& moveInfo) {
     _crowdLead->SetVelocity(moveInfo.Velocity);
     const Vector3 position = _crowdLead->Position();

@@ -48,6 +48,7 @@ public:
 private:
     bool IsSteerable() const override { return _isActive; }
     void MoveCrowd(const NewInputInfo& info) override;
+    void CatchUp(float seconds) override;
     void MoveCrowdLead(const MoveInfo& moveInfo);
     Vector3 GetCrowdVelocity(RunningCharacter& member, Vector3 leadPosition) const;
     bool IsBlocked(Vector3 position, Vector3 direction) const;

@@ -1,5 +1,6 @@
 #include "game/crowd/SteeredCrowd.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "framework/camera/CameraController.h"
 #include "framework/core/math/VectorUtills.h"
@@ -174,8 +175,22 @@ void SteeredCrowd::OnDrag(const NewInputInfo& info) {
 }
 
 void SteeredCrowd::OnPointerUp() {
-    if (IsSteerable() && !_isAutoRun)
-        StopCharacters();
+    if (!IsSteerable() || _isAutoRun)
+        return;
+    // The steps lag the frames by up to one: the finger was down for that time too, and a swipe that lifts would
+    // otherwise carry less or more by where the steps happened to fall.
+    const float owed = Time::IsInPhysicsStep() ? 0 : Time::Unsimulated() - Time::Delta();
+    if (owed > 0)
+        CatchUp(owed);
+    StopCharacters();
+}
+
+void SteeredCrowd::CatchUp(float seconds) {
+    for (const Ref<RunningCharacter>& member : _currentCharacters) {
+        const Ref<Rigidbody> body = member->GetCharacterMovingController()->MovingRigidbody();
+        if (!body->IsKinematic())
+            body->SetPosition(body->Position() + body->Velocity() * seconds);
+    }
 }
 
 MoveInfo SteeredCrowd::Steer(const NewInputInfo& info, Vector3 velocity) {

@@ -43,6 +43,8 @@ protected:
     virtual void MoveCrowd(const NewInputInfo& info) = 0;
     virtual Vector3 CenterWhenEmpty() const { return _controlPoint->Position(); }
     virtual void OnCharacterKilled(RunningCharacter& character);
+    /// Moves the members on for that long, as they were going.
+    virtual void CatchUp(float seconds);
 
     /// Turns the control point the way of the drag, and gives the move for that velocity.
     MoveInfo Steer(const NewInputInfo& info, Vector3 velocity);

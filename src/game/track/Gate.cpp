@@ -8,9 +8,11 @@
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/SfxAudioSystem.h"
 #include "framework/camera/CameraController.h"
+#include "framework/core/math/VectorUtills.h"
 #include "framework/effects/EffectSpawner.h"
 #include "framework/effects/EffectsManager.h"
 #include "framework/ui/texts/TextUniversal.h"
+#include "game/characters/RunningCharacter.h"
 #include "game/crowd/LevelMultiplicatorCrowdController.h"
 #include "game/level/LevelBase.h"
 #include "game/settings/GameLayers.h"
@@ -92,6 +94,26 @@ int Gate::CountChange(int memberCount) const {
 void Gate::OnTriggerEnter(Collider& other) {
     if (!_multiplicatorCrowdController || other.Layer() != GameLayers::Get().Character)
         return;
+    ChoiceOf(other).ChangeCrowd();
+    Vanish();
+}
+
+// A crowd wider than a lane reaches the row with a broad front, and which of its members touches first is chance that
+// nothing on the screen shows. So the side where the crowd's centre, and its counter, stands decides instead. A crowd
+// wholly on one side touches that side's gate first, as ever.
+Gate& Gate::ChoiceOf(const Collider& toucher) {
+    const Ref<RunningCharacter> member = toucher.Object().GetComponentInParent<RunningCharacter>();
+    const std::optional<Vector3> centre = _multiplicatorCrowdController->MeanMemberPosition();
+    if (!_pairGate || !_pairGate->Object().IsActive() || !member || !_multiplicatorCrowdController->IsMember(*member) ||
+        !centre)
+        return *this;
+    const auto distanceTo = [&](const Gate& gate) {
+        return glm::length(VectorUtills::SetY(gate.Object().Position() - *centre, 0));
+    };
+    return distanceTo(*_pairGate) < distanceTo(*this) ? *_pairGate : *this;
+}
+
+void Gate::ChangeCrowd() {
     const int change = CountChange(_multiplicatorCrowdController->MemberCount());
     const bool isGain = _isPositive && !(_isMultiply && _count == 0);
     if (isGain)
@@ -99,7 +121,6 @@ void Gate::OnTriggerEnter(Collider& other) {
     else
         _multiplicatorCrowdController->RemoveCharacters(-change, /*shouldShowEffect=*/true);
     SfxAudioSystem::Instance()->Play(isGain ? _positiveSound : _negativeSound);
-    Vanish();
 }
 
 void Gate::Vanish() {

@@ -27,6 +27,9 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     const std::string& SignText() const;
+    /// The gate of this row that the crowd takes when one of its members touches this one.
+    Gate& ChoiceOf(const Collider& toucher);
+    void ChangeCrowd();
     void FadeText();
     void Vanish();
 

@@ -1,7 +1,5 @@
-#include "framework/core/events/EventsManager.h"
 #include "framework/input/ButtonPointerListener.h"
 #include "framework/input/CommonInputReader.h"
-#include "framework/input/InputReaderBase.h"
 #include "support/FrameworkTest.h"
 
 namespace throng {
@@ -98,38 +96,25 @@ TEST_F(InputReader, ForcingTheAreaToLetGoEndsTheDragOnce) {
     EXPECT_EQ(releases, 1);
 }
 
-using BusInputReader = FrameworkTest;
-
-TEST_F(BusInputReader, FollowsOneFingerAtATimeUntilTheLastHasLifted) {
-    AddFile("Reader.prefab",
-            "components: {InputReaderBase: {downEventKey: Down, upEventKey: Up, coefficientOfConvergence: 0.5}}");
-    Boot();
-    const auto reader = Spawn<InputReaderBase>("Reader");
-    std::vector<std::string> events;
+TEST_F(InputReader, FollowsOneFingerAtATimeUntilTheLastHasLifted) {
+    Open("useOnlyOneTap: false");
     std::vector<float> lags;
-    reader->OnPointerDownEvent += Unowned([&] { events.emplace_back("down"); });
-    reader->OnPointerUpEvent += Unowned([&] { events.emplace_back("up"); });
-    reader->OnDrag += Unowned([&](const DragInfo& info) { lags.push_back(info.Offset.x); });
-    reader->Initialize();
-    EventsManager& bus = EventsManager::Instance();
+    _reader->OnDrag += Unowned([&](const NewInputInfo& info) { lags.push_back(info.RealDelta.x); });
 
     Press({100, 500});
-    bus.Send("Down");
     Press({700, 500}, 1);
-    bus.Send("Down");
-    Release({100, 500});
-    bus.Send("Up");
-    lags.clear();
     Move({780, 500}, 1);
-    ASSERT_TRUE(RunUntil([&] { return lags.size() >= 2; }));
+    EXPECT_THAT(lags, testing::Each(0));
+    Release({100, 500});
+    lags.clear();
+    Move({860, 500}, 1);
+    RunFrames();
     EXPECT_THAT(lags, ElementsAre(80, 40));
-    EXPECT_THAT(events, ElementsAre("down"));
 
-    Release({780, 500}, 1);
-    bus.Send("Up");
-    reader->Dispose();
-    bus.Send("Down");
-    EXPECT_THAT(events, ElementsAre("down", "up"));
+    Release({860, 500}, 1);
+    _reader->Dispose();
+    Press({100, 500});
+    EXPECT_THAT(_events, ElementsAre("down 100", "up", "down 780", "up"));
 }
 
 }  // namespace

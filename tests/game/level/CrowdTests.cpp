@@ -30,6 +30,34 @@ TEST_F(Steering, AQuarterOfTheScreenMovesAThirdOfTheRoadAndSettles) {
     EXPECT_NEAR(CrowdCenter().x, right, 0.2f);
 }
 
+// Frames come at 60 a second and physics steps at 50, so where the steps fall among a swipe's frames moves with every
+// frame that went before, such as those that reading the level took.
+TEST_F(Steering, ASwipeThatLiftsCarriesTheSameWhereverTheStepsFall) {
+    AddFile("Levels/Long.prefab", "extends: Levels/PlainLevel\n"
+                                  "set: {Finish: {position: [0, 0, 190]}}\n"
+                                  "children:\n"
+                                  "- {template: Track/Road200}");
+    BootLevel("Levels/Long");
+    StartRunning();
+    GrowCrowdTo(20);
+    std::vector<float> travels;
+    for (int framesBefore = 0; framesBefore < 6; ++framesBefore) {
+        const float side = framesBefore % 2 == 0 ? 1.0f : -1.0f;
+        // Until the members are back in their places.
+        RunSeconds(1);
+        RunFrames(framesBefore);
+        const float start = CrowdCenter().x;
+        for (int frame = 1; frame <= 9; ++frame)
+            Steer(side * 135.0f * static_cast<float>(frame) / 9);
+        Release(FingerStart + Vector2(side * 135, 0));
+        RunSeconds(0.5f);
+        travels.push_back(side * (CrowdCenter().x - start));
+        Press(FingerStart);
+    }
+    const auto [least, most] = std::ranges::minmax(travels);
+    EXPECT_LT(most / least, 1.05f) << testing::PrintToString(travels);
+}
+
 TEST_F(Steering, TheCrowdKeepsToTheRoadAndStopsWithTheFinger) {
     BootTrack("- {template: Track/Recruits10, position: [1.5, 0, 1]}");
     StartRunning();
@@ -195,6 +223,41 @@ TEST_F(Gates, StopAddingAtTheMostMembers) {
         EXPECT_EQ(Crowd().MemberCount(), 1000) << row;
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("more members than its 300 slots")));
+}
+
+// Desert6's last row: most of a wide crowd, and its counter, on the side of the gain, and its front across the line.
+TEST_F(Gates, AWideCrowdTakesTheGateOnTheSideOfItsCentre) {
+    const struct {
+        int Members;
+        float CentreX;
+    } crowds[] = {{20, 0.5f}, {150, -1}, {150, 1}, {250, -0.5f}, {250, 2}};
+    std::string pieces;
+    for (int i = 0; i < std::ssize(crowds); ++i)
+        pieces += fmt::format("- {{name: Row{}, template: Track/GateRow, position: [0, 0, {}], "
+                              "set: {{Left/Gate: {{count: 1}}, Right/Gate: {{count: 2}}}}}}\n",
+                              i, 20 + 40 * i);
+    AddFile("Levels/Long.prefab", fmt::format("extends: Levels/PlainLevel\n"
+                                              "set: {{Finish: {{position: [0, 0, 240]}}}}\n"
+                                              "children:\n"
+                                              "- {{template: Track/Road200}}\n"
+                                              "- {{template: Track/Road50, position: [0, 0, 200]}}\n{}",
+                                              pieces));
+    BootLevel("Levels/Long");
+    StartRunning();
+    for (int i = 0; i < std::ssize(crowds); ++i) {
+        GrowCrowdTo(crowds[i].Members);
+        const int before = Crowd().MemberCount();
+        const Ref<SceneObject> row = FindObject(fmt::format("Row{}", i));
+        // The finger rests, and the crowd is held where a player would have steered it.
+        ASSERT_TRUE(RunUntil([&] {
+            const Vector3 lead = Crowd().CrowdLead()->Position();
+            Crowd().CrowdLead()->SetPosition(lead + Axis::Right * (crowds[i].CentreX - CrowdCenter().x) * 0.5f);
+            return !row->Find("Left")->IsActive();
+        }));
+        EXPECT_NEAR(CrowdCenter().x, crowds[i].CentreX, 0.2f);
+        EXPECT_EQ(Crowd().MemberCount() - before, crowds[i].CentreX < 0 ? 1 : 2)
+            << crowds[i].Members << " members at x = " << crowds[i].CentreX;
+    }
 }
 
 TEST_F(Gates, DividingByZeroIsRefusedWhereItIsWritten) {

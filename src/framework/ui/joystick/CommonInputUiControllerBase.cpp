@@ -15,7 +15,7 @@ void CommonInputUiControllerBase::Describe(Fields& fields) {
 
 void CommonInputUiControllerBase::Show() {
     _inputReader->Initialize();
-    _inputReader->OnDrag.AddUnique(Bind(this, &CommonInputUiControllerBase::InputReaderBaseOnOnDrag));
+    _inputReader->OnDrag.AddUnique(Bind(this, &CommonInputUiControllerBase::OnReaderDrag));
     _inputReader->OnPointerUpEvent.AddUnique(Bind(this, &CommonInputUiControllerBase::ReaderOnOnPointerUpEvent));
     _inputReader->OnPointerDownEvent.AddUnique(Bind(this, &CommonInputUiControllerBase::ReaderOnOnPointerDownEvent));
     SetIsInputPressed(false);

@@ -27,7 +27,7 @@ protected:
     virtual void SetIsInputPressed(bool isPressed);
     virtual bool CanShow() const { return true; }
     virtual void RefreshDirection() {}
-    virtual void InputReaderBaseOnOnDrag(const NewInputInfo&) {}
+    virtual void OnReaderDrag(const NewInputInfo&) {}
     virtual void ReaderOnOnPointerUpEvent();
     virtual void ReaderOnOnPointerDownEvent(Vector2 /*screenPosition*/) { SetIsInputPressed(true); }
 

@@ -21,7 +21,7 @@ void CommonInputUiControllerFixed::RefreshDirection() {
     Element().SetDirection(Normalized(_currentDirection), glm::length(_currentDirection));
 }
 
-void CommonInputUiControllerFixed::InputReaderBaseOnOnDrag(const NewInputInfo& info) {
+void CommonInputUiControllerFixed::OnReaderDrag(const NewInputInfo& info) {
     if (_directionType == DirectionCalculateType::OffsetFromThis)
         _currentDirection = info.MousePosition - ControllerPosition();
     else if (_directionType == DirectionCalculateType::InputOffset)
@@ -44,7 +44,7 @@ void CommonInputUiControllerFloating::RefreshDirection() {
     Element().SetDirection(_inputDirection, _inputMagnitude);
 }
 
-void CommonInputUiControllerFloating::InputReaderBaseOnOnDrag(const NewInputInfo& info) {
+void CommonInputUiControllerFloating::OnReaderDrag(const NewInputInfo& info) {
     _inputDirection = info.Direction;
     _inputMagnitude = info.Magnitude;
     TryRefreshDirection();

@@ -14,7 +14,7 @@ public:
 
 protected:
     void RefreshDirection() override;
-    void InputReaderBaseOnOnDrag(const NewInputInfo& info) override;
+    void OnReaderDrag(const NewInputInfo& info) override;
     void ReaderOnOnPointerDownEvent(Vector2 screenPosition) override;
 
 private:
@@ -30,7 +30,7 @@ public:
 protected:
     bool CanShow() const override { return IsInputPressed() || !_shouldHide; }
     void RefreshDirection() override;
-    void InputReaderBaseOnOnDrag(const NewInputInfo& info) override;
+    void OnReaderDrag(const NewInputInfo& info) override;
     void ReaderOnOnPointerDownEvent(Vector2 screenPosition) override;
 
 private:
