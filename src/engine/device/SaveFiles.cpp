@@ -136,11 +136,6 @@ bool IsFileTarget(std::string_view name) {
 }
 
 /// Names that other parts of the game keep in the save folder for files of their own.
-std::set<std::string, std::less<>>& ReservedNames() {
-    static std::set<std::string, std::less<>> names;
-    return names;
-}
-
 std::string TextIn(const DataNode* node) {
     return node && node->IsText() ? node->AsText() : std::string();
 }
@@ -220,12 +215,7 @@ bool SaveFiles::IsValidName(std::string_view file) {
         if (file.ends_with(suffix))
             return false;
     }
-    return file != CommitRecord && file != Manifest && file != OldLockFile && !ReservedNames().contains(file);
-}
-
-bool SaveFiles::ReserveName(std::string_view name) {
-    ReservedNames().emplace(name);
-    return true;
+    return file != CommitRecord && file != Manifest && file != OldLockFile && file != JournalFile;
 }
 
 fs::path SaveFiles::PathOf(std::string_view file) const {

@@ -70,6 +70,8 @@ public:
     static constexpr std::string_view Manifest = "SavePass.manifest";
     /// Where games before this one took their lock on the folder: an old folder may still hold it.
     static constexpr std::string_view OldLockFile = "SaveFolder.lock";
+    /// The analytics' journal of events, which lives beside the saves and is never one of them.
+    static constexpr std::string_view JournalFile = "analytics.jsonl";
     /// Beyond this, a file is taken as damaged rather than read.
     static constexpr std::size_t LargestFileBytes = 16 << 20;
 
@@ -80,9 +82,6 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
     static bool IsValidName(std::string_view file);
-    /// Keeps a name that another part of the game uses for a file of its own in the save folder from ever being taken
-    /// as a save file. Says true, so that it can be called where a constant is defined, before any folder is read.
-    static bool ReserveName(std::string_view name);
     std::filesystem::path PathOf(std::string_view file) const;
 
     /// Nothing when the file or the key is missing.

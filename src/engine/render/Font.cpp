@@ -25,6 +25,9 @@ std::unique_ptr<Font> OpenDefaultFont() {
     const std::optional<std::filesystem::path> file = Assets().FindFile(DefaultFontFile);
     if (!file)
         throw std::runtime_error(fmt::format("{}: the default font is in none of the asset folders", DefaultFontFile));
+    // Said as the asset loader says it of any other file of the game's.
+    if (std::filesystem::is_directory(*file))
+        throw std::runtime_error(fmt::format("{}: is a folder", file->string()));
     errno = 0;
     std::optional<std::string> bytes = ReadFile(*file);
     if (!bytes) {

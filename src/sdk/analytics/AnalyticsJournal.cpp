@@ -22,9 +22,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view Draft = ".tmp";
 constexpr std::string_view Aside = ".corrupt";
 
-/// The journal is never read as a save file, whatever a manifest names.
-[[maybe_unused]] const bool IsKeptFromTheSaves = SaveFiles::ReserveName(FileName);
-
 /// Whether the journal has been given up for this run, which then goes on without it.
 struct JournalState {
     bool IsGivenUp = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/SaveFiles.h"
 #include "framework/analytics/IAnalyticsImplementation.h"
 
 #include <filesystem>
@@ -10,7 +11,8 @@ namespace throng {
 /// Nothing leaves the machine.
 namespace AnalyticsJournal {
 
-inline constexpr auto FileName = "analytics.jsonl";
+/// The save files know its name, and never take it for one of theirs.
+inline constexpr std::string_view FileName = SaveFiles::JournalFile;
 /// Past this size the older half of the file is dropped.
 inline constexpr std::size_t MaximumBytes = 512 * 1024;
 

@@ -129,8 +129,7 @@ TEST_F(SaveFilesTest, TypeErrorsAreToldApart) {
 }
 
 TEST_F(SaveFilesTest, ANameThatTheFolderUsesForItselfIsNeverASaveFile) {
-    SaveFiles::ReserveName("journal.lines");
-    const std::vector<std::string> names{"SavePass.commit", "SavePass.manifest", "SaveFolder.lock", "journal.lines",
+    const std::vector<std::string> names{"SavePass.commit", "SavePass.manifest", "SaveFolder.lock", "analytics.jsonl",
                                          "Game.backup",     "Game.tmp",          "Game.corrupt",    "Game.backup.tmp"};
     for (const std::string& name : names)
         EXPECT_THROW(Saves.CreateEmpty(name), SaveIoError) << name;
@@ -151,7 +150,7 @@ TEST_F(SaveFilesTest, ANameThatTheFolderUsesForItselfIsNeverASaveFile) {
                                                HashText(foreign), name)));
         WriteFile(Saves.Folder() / (name + ".tmp"), foreign);
     }
-    const std::vector<std::string> kept{"SaveFolder.lock", "journal.lines", "Game.corrupt"};
+    const std::vector<std::string> kept{"SaveFolder.lock", "analytics.jsonl", "Game.corrupt"};
     for (const std::string& name : kept)
         WriteFile(Saves.Folder() / name, foreign);
     DataNode manifest = DataNode::Map();
