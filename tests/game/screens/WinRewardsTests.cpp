@@ -192,6 +192,22 @@ TEST_F(WinRewards, AVideoThatFillsTheBarRevealsTheSkinAndTheWinPaysOnce) {
     EXPECT_EQ(Coins(), before + WinPay());
 }
 
+TEST_F(WinRewards, TheDeclineOfAnOutfitIsSmallFarFromTheOfferAndLate) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 100}");
+    BootTrack();
+    Win();
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("GetSkin"); }));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsOnScreen("LoseSkin")) << "a tap meant for the offer could find the decline";
+    Await("LoseSkin");
+    const Rect offer = ProbeUi(*FindUiObject("GetSkin")).ScreenRect;
+    const Rect decline = ProbeUi(*FindUiObject("LoseSkin")).ScreenRect;
+    const float gap = std::max(offer.Min.y - decline.Max.y, decline.Min.y - offer.Max.y);
+    // A slip of the thumb off the offer's lower edge.
+    EXPECT_GE(gap, 0.06f * static_cast<float>(CurrentDevice().Screen().Size.y));
+    EXPECT_LT(decline.Width() * decline.Height(), 0.4f * offer.Width() * offer.Height());
+}
+
 TEST_F(WinRewards, ALevelReplacedAroundTheRevealLeavesNoPopupBehind) {
     AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 100}");
     BootTrack();
