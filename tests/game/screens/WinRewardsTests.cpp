@@ -469,6 +469,8 @@ TEST_F(WinRewards, TheBestPrizeLiesInOneOfItsAttemptsAndGivesWayOnceOwned) {
                 count += chests.GetReward() == room.BestReward();
             chests.AddSlots();
         }
+        // A visit that is not left comes back with its draw.
+        room.LeaveChestRoom();
     }
     EXPECT_EQ(finds[0], 0);
     EXPECT_NEAR(finds[1], 30, 15);
