@@ -3,10 +3,13 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Lab.h"
 #include "engine/device/Device.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Objects.h"
 #include "framework/levels/locations/CommonLocationsSettings.h"
 #include "game/characters/RunningCharacter.h"
@@ -170,8 +173,9 @@ std::vector<Ref<MeshRenderer>> Rails() {
     return rails;
 }
 
-/// The bodies against the rail that they run along: the rail's pixels beside them, within a crowd's breadth.
-Sighting LookAtRail(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw) {
+/// The bodies against what lies beside them: the pixels of those renderers within a crowd's breadth of the bodies.
+Sighting LookBeside(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const std::function<Bitmap()>& draw,
+                    const std::vector<Ref<MeshRenderer>>& beside, std::string_view what) {
     const Bitmap shown = draw();
     const Mask covered = Covered(bodies, shown, draw);
     const std::optional<Color> body = MeanOf(shown, covered);
@@ -186,7 +190,7 @@ Sighting LookAtRail(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const s
         }
     }
     const Vector2Int margin = (high - low) / 2;
-    Mask rail = Covered(Rails(), shown, draw);
+    Mask rail = Covered(beside, shown, draw);
     for (int y = 0; y < shown.Size.y; ++y) {
         for (int x = 0; x < shown.Size.x; ++x) {
             const bool isNear =
@@ -196,8 +200,29 @@ Sighting LookAtRail(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, const s
     }
     const std::optional<Color> behind = MeanOf(shown, rail);
     if (!behind)
-        throw std::runtime_error("no rail is in sight beside the crowd");
+        throw std::runtime_error(fmt::format("no {} is in sight beside the crowd", what));
     return {*body, *behind, TenthContrast(*body, shown, rail)};
+}
+
+/// A pit's lava, laid just above the road under the crowd and a little ahead, as it lies beside a crowd that jumps a
+/// pit: the deadly ground and its bubbles are left out, so that the crowd runs on and only the surface shows.
+std::vector<Ref<MeshRenderer>> LayHazardUnder(const RunningCharacter& lead) {
+    constexpr float Above = 0.4f;
+    constexpr float Behind = 2;
+    const Vector3 at = lead.Object().Position();
+    const Ref<SceneObject> pit = Instantiate(Assets().Load<SceneObject>("Track/Pit"), nullptr);
+    pit->SetPosition({0, at.y + Above, at.z - Behind});
+    pit->SetName("MeasuredHazard");
+    for (const Ref<Collider>& ground : pit->GetComponentsInChildren<Collider>())
+        ground->SetEnabled(false);
+    for (const Ref<ParticleSystem>& bubbles : pit->GetComponentsInChildren<ParticleSystem>())
+        bubbles->Object().SetActive(false);
+    std::vector<Ref<MeshRenderer>> surfaces;
+    for (const Ref<MeshRenderer>& renderer : pit->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Object().Name() == "Surface")
+            surfaces.push_back(renderer);
+    }
+    return surfaces;
 }
 
 std::vector<std::string> FirstLevelOfEachLocation() {
@@ -313,6 +338,7 @@ void Benchmarks::MeasureColours() {
     double worstInRun = 0;
     Least onRoad;
     Least atRail;
+    Least overHazard;
     for (const std::string& levelName : firstLevels) {
         Session session({.WatchesLosses = false});
         RunCrowdOn(session, levelName);
@@ -350,15 +376,34 @@ void Benchmarks::MeasureColours() {
         for (const Paint& paint : paints) {
             if (!paint.Card)
                 continue;
-            const Sighting sighting = paintAndLook(paint, LookAtRail, "rail");
+            const auto atTheRail = [](const auto& bodies, const auto& drawn) {
+                return LookBeside(bodies, drawn, Rails(), "rail");
+            };
+            const Sighting sighting = paintAndLook(paint, atTheRail, "rail");
             fmt::print("  {:<14} {:<10} at the rail {} on {}  contrast {:5.1f}\n", locationName, paint.Name,
                        Hex(sighting.Body), Hex(sighting.Behind), sighting.Contrast);
             atRail.Note(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
+        }
+
+        // Over a pit, the crowd is seen against its lava.
+        const std::vector<Ref<MeshRenderer>> hazard =
+            LayHazardUnder(*LevelMultiplicatorCrowdController::Current()->CurrentCharacters().front());
+        for (const Paint& paint : paints) {
+            if (!paint.Card)
+                continue;
+            const auto overTheHazard = [&hazard](const auto& bodies, const auto& drawn) {
+                return LookBeside(bodies, drawn, hazard, "hazard");
+            };
+            const Sighting sighting = paintAndLook(paint, overTheHazard, "hazard");
+            fmt::print("  {:<14} {:<10} over lava {} on {}  contrast {:5.1f}\n", locationName, paint.Name,
+                       Hex(sighting.Body), Hex(sighting.Behind), sighting.Contrast);
+            overHazard.Note(sighting.Contrast, fmt::format("{} in {}", paint.Name, locationName));
         }
     }
     Record("run_colour_delta_e", worstInRun, "CIE76, the same colours on the road of every location");
     Record("road_contrast", onRoad.Contrast, onRoad.Detail());
     Record("rail_contrast", atRail.Contrast, atRail.Detail());
+    Record("hazard_contrast", overHazard.Contrast, overHazard.Detail());
 }
 
 }  // namespace throng

@@ -23,6 +23,8 @@ public:
     bool AddSlots();
     /// Takes a random reward out of the current attempt; null when that is empty.
     Ref<RewardSO> GetReward();
+    /// What is left to draw, by attempt.
+    const RewardsByAttempt& Rewards() const { return _chestRewards; }
 
 private:
     int _addSlotsCount = 0;

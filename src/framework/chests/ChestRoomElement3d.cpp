@@ -33,13 +33,14 @@ void ChestRoomElement3d::SetClosed() {
                                                            Bind(this, [this] { _animator->SetTrigger(ShowTrigger); }));
 }
 
-void ChestRoomElement3d::ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info) {
+void ChestRoomElement3d::ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info, bool isPaid) {
     // A chest that is tapped before its entrance must not close again.
     _pendingShow.Stop();
     _animator->SetTrigger(OpenTrigger);
-    const Action<> reveal = Bind(this, [this, reward, info] {
-        _spawnedEffect = EffectsUtils::Spawn(_openEffect);
-        ChestRoomElementBase::ApplyRewarded(reward, info);
+    const Action<> reveal = Bind(this, [this, reward, info, isPaid] {
+        if (!isPaid)
+            _spawnedEffect = EffectsUtils::Spawn(_openEffect);
+        ChestRoomElementBase::ApplyRewarded(reward, info, isPaid);
     });
     DelayManager::Instance()->ExecuteInTime(_delayToHideAnimator, reveal);
 }

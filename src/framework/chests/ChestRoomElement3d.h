@@ -17,7 +17,7 @@ public:
     void SetClosed() override;
 
 protected:
-    void ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info) override;
+    void ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info, bool isPaid) override;
 
 private:
     Ref<Animator> _animator;

@@ -20,7 +20,7 @@ namespace throng {
 
 namespace {
 
-void Pay(Ref<RewardSO> reward) {
+void Pay(Ref<RewardSO> reward, int slot) {
     const Ref<ISkinReward> skin = reward.As<ISkinReward>();
     if (skin)
         skin->SetUnlockType(AnalyticsKeys::Skins::UnlockSkinTypes::ChestRoom);
@@ -29,7 +29,7 @@ void Pay(Ref<RewardSO> reward) {
         skin->Use();
     // The prize and the opening that it used are saved in one pass, at once.
     MainDataSaver::Instance().SaveChanged();
-    ChestRoomManager::Instance().OnPrizePaid();
+    ChestRoomManager::Instance().OnPrizePaid(slot);
 }
 
 std::string AmountText(Ref<RewardSO> reward) {
@@ -62,12 +62,13 @@ void ChestRoomElementBase::Create() {
     _button->OnClick += Bind(this, [this] { OnButtonDownEvent.Raise(*this); });
 }
 
-void ChestRoomElementBase::SetRewarded(Ref<RewardSO> reward) {
+void ChestRoomElementBase::SetRewarded(Ref<RewardSO> reward, bool isPaid) {
     _button->SetInteractable(false);
     const auto info = reward ? std::ranges::find(_rewardTypeInfos, reward->RewardType(), &RewardTypeInfo::RewardType)
                              : _rewardTypeInfos.end();
-    ApplyRewarded(reward, info != _rewardTypeInfos.end() ? *info : RewardTypeInfo());
-    SfxAudioSystem::Instance()->Play(_openSound);
+    ApplyRewarded(reward, info != _rewardTypeInfos.end() && !isPaid ? *info : RewardTypeInfo(), isPaid);
+    if (!isPaid)
+        SfxAudioSystem::Instance()->Play(_openSound);
 }
 
 void ChestRoomElementBase::SetClosed() {
@@ -78,10 +79,10 @@ void ChestRoomElementBase::SetClosed() {
     ShowSprite(ChestRoomManager::Instance().GetChestRoomSettings().ClosedElementSprite);
 }
 
-void ChestRoomElementBase::ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info) {
+void ChestRoomElementBase::ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info, bool isPaid) {
     SwitchOpened(true);
     if (reward)
-        Collect(reward);
+        Collect(reward, isPaid);
     ShowSprite(reward ? reward->GetSprite() : nullptr);
     SfxAudioSystem::Instance()->Play(info.OpenSound);
 }
@@ -100,7 +101,7 @@ void ChestRoomElementBase::ShowSprite(Ref<Sprite> sprite) {
     }
 }
 
-void ChestRoomElementBase::Collect(Ref<RewardSO> reward) {
+void ChestRoomElementBase::Collect(Ref<RewardSO> reward, bool isPaid) {
     const bool isCurrency = reward->RewardType() == RewardTypes::CurrencyMain;
     if (isCurrency)
         _text->SetText(AmountText(reward));
@@ -108,8 +109,10 @@ void ChestRoomElementBase::Collect(Ref<RewardSO> reward) {
     if (_currencySwitcherElement)
         _currencySwitcherElement->SwitchActivity(isCurrency);
 
+    if (isPaid)
+        return;
     // Bound to the reward, so that it is paid whatever becomes of this slot.
-    const Action<> pay = Bind(reward, [reward] { Pay(reward); });
+    const Action<> pay = Bind(reward, [reward, slot = _index] { Pay(reward, slot); });
     if (_implementation)
         _implementation->CollectReward(isCurrency, reward, pay);
     else

@@ -36,20 +36,20 @@ public:
     void Create() override;
     void Show() override { SetClosed(); }
 
-    /// With no reward, the chest opens empty.
-    virtual void SetRewarded(Ref<RewardSO> reward);
+    /// With no reward, the chest opens empty. A prize that is paid already is only shown, without a sound.
+    void SetRewarded(Ref<RewardSO> reward, bool isPaid = false);
     virtual void SetClosed();
 
     int Index() const { return _index; }
     void SetIndex(int index) { _index = index; }
 
 protected:
-    virtual void ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info);
+    virtual void ApplyRewarded(Ref<RewardSO> reward, const RewardTypeInfo& info, bool isPaid);
 
 private:
     void SwitchOpened(bool isOpened);
     void ShowSprite(Ref<Sprite> sprite);
-    void Collect(Ref<RewardSO> reward);
+    void Collect(Ref<RewardSO> reward, bool isPaid);
 
     Ref<Button> _button;
     Ref<Text> _text;

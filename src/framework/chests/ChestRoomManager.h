@@ -7,9 +7,16 @@
 
 namespace throng {
 
-/// The rules of the chest room: keys buy a few openings, and each video a few more. A visit's openings and videos are
-/// saved until the player leaves the room, so that a game closed in it opens the room again at its next start, with
-/// what was left of the visit, instead of keeping the keys that paid for it.
+/// A chest of the visit that has been opened: its place in the room, its prize, and whether that has landed.
+struct OpenedChest {
+    int Slot = 0;
+    Ref<RewardSO> Reward;
+    bool IsPaid = false;
+};
+
+/// The rules of the chest room: keys buy a few openings, and each video a few more. A visit is saved until the player
+/// leaves the room, with its draw and its opened chests, so that a game closed in it opens the room again at its next
+/// start as it was, with the same prizes, instead of keeping the keys that paid for it or drawing anew.
 class ChestRoomManager : public Singleton<ChestRoomManager> {
 public:
     static constexpr const char* AddSlotsPlacement = "chest_room_add_slots";
@@ -26,16 +33,19 @@ public:
     bool CanShowScreen() const;
     /// The game was closed in the room, and the visit has openings or videos left.
     static bool IsVisitCutShort();
-    /// Spends the keys and draws every reward of the visit; or takes up the visit that a close cut short, for nothing.
+    /// Spends the keys and draws every reward of the visit; or takes up the visit that a close cut short, for nothing,
+    /// with its draw.
     void OpenChestRoom();
-    void TryOpenSlot();
+    /// Opens the chest in that place of the room, if an opening is left.
+    void TryOpenSlot(int slot);
     /// Asks for a video.
     void TryAddSlots();
     void FinishChestRoom();
     /// The player leaves the room, and what is left of the visit with it, but for the prizes that have not landed.
     void LeaveChestRoom();
-    /// A slot's prize has landed. Until then its opening counts as unused, so that a close in between gives it back.
-    void OnPrizePaid();
+    /// That slot's prize has landed. Until then it is saved as owed, so that a close in between pays it at the next
+    /// start, in the room that comes back.
+    void OnPrizePaid(int slot);
     /// Draws the current attempt's next reward without counting an opening. An empty draw gives a base reward.
     Ref<RewardSO> AddRewardToPlayer();
 
@@ -43,6 +53,8 @@ public:
     const ChestRoomSettings& GetChestRoomSettings() const { return *_chestRoomSettings; }
     /// Null when this visit has none.
     Ref<RewardSO> BestReward() const { return _bestReward; }
+    /// In the order in which they were opened.
+    const std::vector<OpenedChest>& OpenedChests() const { return _opened; }
 
 protected:
     virtual void SpendChestRoomCurrency();
@@ -56,7 +68,7 @@ private:
     Ref<ChestRoomSettings> _chestRoomSettings;
     Ref<RewardSO> _bestReward;
     ChestRoomChestData _currentChestData;
-    int _prizesInFlight = 0;
+    std::vector<OpenedChest> _opened;
 };
 
 }  // namespace throng

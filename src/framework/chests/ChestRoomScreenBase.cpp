@@ -65,9 +65,14 @@ void ChestRoomScreenBase::Show() {
     _noRewardContinueElementsSwitcher.SwitchActivity(false);
     ShowBestReward();
     RefreshKeys(true);
-    // A visit taken up again may have used its openings, but not its videos.
+    // A visit taken up again shows the chests that it opened, and pays the prizes that had not landed.
+    for (const OpenedChest& chest : room.OpenedChests()) {
+        if (chest.Slot < std::ssize(_chestRoomElements))
+            _chestRoomElements[chest.Slot]->SetRewarded(chest.Reward, chest.IsPaid);
+    }
+    // It may have used its openings, and its videos too.
     if (room.CurrentChestData().CanOpenSlotsCount == 0)
-        OfferVideo();
+        room.CurrentChestData().AttemptsLeft > 0 ? OfferVideo() : OfferToLeave();
 }
 
 void ChestRoomScreenBase::InvokeHideCallback() {
@@ -99,7 +104,7 @@ void ChestRoomScreenBase::RefreshKeys(bool shouldRecreate) {
 
 void ChestRoomScreenBase::OnElementPushed(ChestRoomElementBase& element) {
     _lastPushedElement = element;
-    ChestRoomManager::Instance().TryOpenSlot();
+    ChestRoomManager::Instance().TryOpenSlot(element.Index());
     _lastPushedElement = nullptr;
 }
 

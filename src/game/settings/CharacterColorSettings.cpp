@@ -54,9 +54,15 @@ std::optional<CharacterColorType> CharacterColorSettings::BossColorAgainst(Chara
     std::vector<CharacterColorType> distinct;
     std::ranges::copy_if(_bossColors, std::back_inserter(distinct),
                          [&](CharacterColorType boss) { return difference(boss) >= _bossLeastDifference; });
-    if (distinct.empty())
-        return std::ranges::max(_bossColors, {}, difference);
-    return ListUtills::GetRandomElement(distinct);
+    if (!distinct.empty())
+        return ListUtills::GetRandomElement(distinct);
+    // A boss in the crowd's own paint could not be told from it at all; its own colour is the better of the two.
+    std::vector<CharacterColorType> others;
+    std::ranges::copy_if(_bossColors, std::back_inserter(others),
+                         [&](CharacterColorType boss) { return boss != crowd && difference(boss) > 0; });
+    if (others.empty())
+        return std::nullopt;
+    return std::ranges::max(others, {}, difference);
 }
 
 CharacterColorType CharacterColorSettings::RandomStorageColor() const {

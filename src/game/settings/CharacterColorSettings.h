@@ -25,7 +25,8 @@ public:
     CharacterColorType RandomStorageColor() const;
     const std::vector<CharacterColorType>& BossColors() const { return _bossColors; }
     /// A boss colour that a fight against that crowd can tell apart from it: one at random of those that differ from
-    /// it by bossLeastDifference or more, or else the one that differs most. None if no colour is the boss's.
+    /// it by bossLeastDifference or more, or else the one that differs most. None if no colour is the boss's, or if
+    /// none of them differs from the crowd's: the boss then keeps its own.
     std::optional<CharacterColorType> BossColorAgainst(CharacterColorType crowd) const;
     const std::vector<CharacterColorType>& EnemyColors() const { return _enemyColors; }
 

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Lab.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/Formats.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -155,6 +157,27 @@ TEST_F(Looks, TheBossStandsApartFromEveryCrowdItFights) {
             EXPECT_GE(DeltaE(colours.ColorByType(boss).Color, colours.ColorByType(crowd).Color), 30)
                 << EnumName(boss) << " against " << reward->Name();
         }
+    }
+}
+
+TEST_F(Looks, ABossWithNoColourApartFromTheCrowdsTakesTheFarthestOtherOrKeepsItsOwn) {
+    // Orange and PurpleOrange stand less than bossLeastDifference apart.
+    const std::string colours = "colorInfos: [{type: Orange, color: '#ff8a1e'}, {type: PurpleOrange, color: "
+                                "'#ff9a2e'}, {type: Blue, color: '#1e96ff'}]\n";
+    const struct {
+        std::string_view BossColors;
+        std::optional<CharacterColorType> Boss;
+    } cases[] = {
+        {"[Orange]", std::nullopt},
+        {"[Orange, PurpleOrange]", CharacterColorType::PurpleOrange},
+        {"[PurpleOrange, Orange, Blue]", CharacterColorType::Blue},
+    };
+    for (const auto& [bossColors, boss] : cases) {
+        SCOPED_TRACE(bossColors);
+        CharacterColorSettings settings;
+        ReadContext context;
+        ReadRecord(settings, ParseYaml(colours + "bossColors: " + std::string(bossColors), "Colors.asset"), context);
+        EXPECT_EQ(settings.BossColorAgainst(CharacterColorType::Orange), boss);
     }
 }
 

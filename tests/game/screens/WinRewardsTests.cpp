@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
 #include "framework/chests/ChestRoomManager.h"
 #include "framework/economy/rewards/CurrencyRewards.h"
 #include "framework/startup/GameManager.h"
@@ -12,6 +13,8 @@
 #include "game/skins/SkinKinds.h"
 #include "support/GameTest.h"
 #include "support/TestFolders.h"
+
+#include <set>
 
 namespace throng {
 
@@ -94,6 +97,10 @@ protected:
     void OpenChests(int first, int last) {
         for (int number = first; number <= last; ++number)
             TapObject(fmt::format("Chest{}", number));
+    }
+
+    static bool IsOpened(int chest) {
+        return !FindUiObject(fmt::format("Chest{}", chest))->GetComponentInChildren<Button>()->IsInteractable();
     }
 
     void EnterRoom(float keys) {
@@ -190,6 +197,22 @@ TEST_F(WinRewards, AVideoThatFillsTheBarRevealsTheSkinAndTheWinPaysOnce) {
     EXPECT_FALSE(IsOnScreen("ProgressSkinScreen/Backdrop"));
     EXPECT_FALSE(ScreensManager::Instance()->IsUiBlocked());
     EXPECT_EQ(Coins(), before + WinPay());
+}
+
+TEST_F(WinRewards, TheDeclineOfAnOutfitIsSmallFarFromTheOfferAndLate) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 100}");
+    BootTrack();
+    Win();
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("GetSkin"); }));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsOnScreen("LoseSkin")) << "a tap meant for the offer could find the decline";
+    Await("LoseSkin");
+    const Rect offer = ProbeUi(*FindUiObject("GetSkin")).ScreenRect;
+    const Rect decline = ProbeUi(*FindUiObject("LoseSkin")).ScreenRect;
+    const float gap = std::max(offer.Min.y - decline.Max.y, decline.Min.y - offer.Max.y);
+    // A slip of the thumb off the offer's lower edge.
+    EXPECT_GE(gap, 0.06f * static_cast<float>(CurrentDevice().Screen().Size.y));
+    EXPECT_LT(decline.Width() * decline.Height(), 0.4f * offer.Width() * offer.Height());
 }
 
 TEST_F(WinRewards, ALevelReplacedAroundTheRevealLeavesNoPopupBehind) {
@@ -289,21 +312,30 @@ TEST_F(WinRewards, AGameClosedInTheChestRoomOpensItAgainAtTheNextStartWithWhatWa
             EnterRoom(3);
             OpenChests(1, opened);
             RunSeconds(2);
-            // The last opening's prize is still on its way: the close gives it back.
-            OpenChests(opened + 1, opened + 1);
+            // The last opening's prize is still on its way at the close: it is owed, and lands in the room that comes
+            // back, in the chest that held it.
+            int paid = opened + 1;
+            OpenChests(paid, paid);
             RunFrames(2);
             startAgain(isKill);
-            EXPECT_EQ(openings(), 3 - opened);
+            EXPECT_EQ(openings(), 3 - paid);
             EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 0);
-            EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
+            RunSeconds(3);
+            EXPECT_EQ(Coins(), before + WinPay() + 25 * paid);
+            for (int number = 1; number <= 3; ++number)
+                EXPECT_EQ(IsOpened(number), number <= paid) << "chest " << number;
 
             // Closed again in the room that came back, as a chest opens, it comes back once more, as it was.
-            OpenChests(opened + 1, opened + 1);
-            RunFrames(2);
-            startAgain(isKill);
-            EXPECT_EQ(openings(), 3 - opened);
-            EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
-            OpenChests(opened + 1, 3);
+            if (paid < 3) {
+                ++paid;
+                OpenChests(paid, paid);
+                RunFrames(2);
+                startAgain(isKill);
+                EXPECT_EQ(openings(), 3 - paid);
+                RunSeconds(3);
+                EXPECT_EQ(Coins(), before + WinPay() + 25 * paid);
+            }
+            OpenChests(paid + 1, 3);
             TapWhenShown("ChestRoomScreen/NoThanks");
             AwaitMenu();
             RunSeconds(3);
@@ -318,6 +350,69 @@ TEST_F(WinRewards, AGameClosedInTheChestRoomOpensItAgainAtTheNextStartWithWhatWa
             EXPECT_EQ(Coins(), before + 2 * WinPay() + 25 * 3);
         }
     }
+}
+
+TEST_F(WinRewards, ARoomThatComesBackShowsTheSamePrizesAndDrawsTheSameOnes) {
+    AddFile("Configs/ChestRoom.asset",
+            "type: ChestRoomSettings\nbaseRewards: [Rewards/Chests/Coins15, Rewards/Chests/Coins25, "
+            "Rewards/Chests/Coins40, Rewards/Chests/Coins60, Rewards/Chests/Coins100]\n"
+            "firstPriorityBestRewards: [Skins/Hats/Crown]\nbestRewardAttemptIndexMin: 1\nunlockAttempts: 1");
+    BootTrack();
+    // The game's services are made anew at each start.
+    const auto room = []() -> ChestRoomManager& { return ChestRoomManager::Instance(); };
+    const auto draw = [&room] {
+        std::vector<std::multiset<std::string>> names;
+        for (const std::vector<Ref<RewardSO>>& rewards : room().CurrentChestData().Rewards()) {
+            std::multiset<std::string>& attempt = names.emplace_back();
+            for (const Ref<RewardSO>& reward : rewards)
+                attempt.insert(reward->Path());
+        }
+        return names;
+    };
+    const auto opened = [&room] {
+        std::vector<std::pair<int, std::string>> chests;
+        for (const OpenedChest& chest : room().OpenedChests())
+            chests.emplace_back(chest.Slot, chest.Reward->Path());
+        return chests;
+    };
+    const auto amounts = [] {
+        std::vector<std::string> shown;
+        for (int chest = 1; chest <= 3; ++chest)
+            shown.push_back(TextOf(fmt::format("Chest{}/Prize/Amount", chest)));
+        return shown;
+    };
+    EnterRoom(3);
+    OpenChests(1, 2);
+    RunSeconds(2);
+    // Closed as the third chest opens, before its prize has landed.
+    OpenChests(3, 3);
+    RunFrames(2);
+    const auto chests = opened();
+    const auto left = draw();
+    const std::string best = room().BestReward()->Path();
+    const float paidSoFar = Coins();
+    ASSERT_EQ(chests.size(), 3u);
+    const auto owed = room().OpenedChests()[2].Reward.As<MainCurrencyRewardSO>();
+    ASSERT_TRUE(owed);
+    const float owedCoins = owed->Amount();
+
+    Restart();
+    ASSERT_TRUE(Scenes().Load("Scenes/Main"));
+    Await("Chest1");
+    EXPECT_EQ(opened(), chests);
+    EXPECT_EQ(draw(), left);
+    EXPECT_EQ(room().BestReward()->Path(), best);
+    EXPECT_EQ(room().CurrentChestData().CanOpenSlotsCount, 0);
+    // The third chest's prize lands now, and only once.
+    ASSERT_TRUE(RunUntil([&] { return Coins() > paidSoFar; }));
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), paidSoFar + owedCoins);
+    std::vector<std::string> shown;
+    for (const auto& [slot, reward] : chests)
+        shown.push_back(Assets().Load<MainCurrencyRewardSO>(reward)->ToString());
+    EXPECT_EQ(amounts(), shown);
+    for (int chest = 1; chest <= 9; ++chest)
+        EXPECT_EQ(IsOpened(chest), chest <= 3) << "chest " << chest;
 }
 
 TEST_F(WinRewards, AVideoThatCannotBePlayedSaysSoAndLeavesAWayOn) {
@@ -374,6 +469,8 @@ TEST_F(WinRewards, TheBestPrizeLiesInOneOfItsAttemptsAndGivesWayOnceOwned) {
                 count += chests.GetReward() == room.BestReward();
             chests.AddSlots();
         }
+        // A visit that is not left comes back with its draw.
+        room.LeaveChestRoom();
     }
     EXPECT_EQ(finds[0], 0);
     EXPECT_NEAR(finds[1], 30, 15);

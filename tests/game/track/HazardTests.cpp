@@ -1,9 +1,13 @@
 #include "TrackTest.h"
+#include "engine/desktop/Window.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Objects.h"
 #include "framework/ui/texts/TextUniversal.h"
 #include "game/hud/CrowdRecruitCountElement.h"
 #include "game/hud/ReadableLabel.h"
+#include "game/track/EnemyParty.h"
 #include "support/TestFolders.h"
 
 #include <filesystem>
@@ -144,6 +148,62 @@ TEST_F(Losses, ANumberNeverCoversTheLabelOfAGateAhead) {
         return CrowdCenter().z >= GateZ - 1 || Crowd().MemberCount() == 0;
     }));
     EXPECT_GT(framesWithANumber, 0);
+}
+
+/// The pixels that change when the renderers are hidden, less one at their edges, where the font's smoothing lies.
+std::vector<bool> PixelsOf(const std::vector<Ref<Renderer>>& renderers, const std::function<Bitmap()>& draw) {
+    const Bitmap shown = draw();
+    for (const Ref<Renderer>& renderer : renderers)
+        renderer->SetEnabled(false);
+    const Bitmap hidden = draw();
+    for (const Ref<Renderer>& renderer : renderers)
+        renderer->SetEnabled(true);
+    const auto differs = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= shown.Size.x || y >= shown.Size.y)
+            return false;
+        return glm::distance(shown.At(x, y).Rgb(), hidden.At(x, y).Rgb()) > 0.02f;
+    };
+    std::vector<bool> pixels(shown.Pixels.size() / 4);
+    for (int y = 0; y < shown.Size.y; ++y) {
+        for (int x = 0; x < shown.Size.x; ++x)
+            pixels[y * shown.Size.x + x] =
+                differs(x, y) && differs(x - 1, y) && differs(x + 1, y) && differs(x, y - 1) && differs(x, y + 1);
+    }
+    return pixels;
+}
+
+TEST_F(Losses, AnEnemysCountBehindAGateIsHiddenByTheGatesNumber) {
+    // As on the road of Beach2, where the count of the party behind the +10 showed over it.
+    BootTrack("- {template: Track/GateRow, position: [0, 0, 36], "
+              "set: {Left/Gate: {count: 10}, Right/Gate: {count: 2, isMultiply: true}}}\n"
+              "- {template: Track/Enemies5, position: [-2.5, 0, 58]}");
+    const Window window{{.IsOffscreen = true}};
+    FrameRenderer renderer;
+    const auto draw = [&] {
+        renderer.Draw({540, 960});
+        return renderer.ReadPixels();
+    };
+    std::vector<Ref<Renderer>> number;
+    for (const Ref<WorldText>& text : FindComponents<WorldText>()) {
+        if (text->Object().Name() == "Number" && text->Text() == "+10")
+            number.push_back(text);
+    }
+    ASSERT_EQ(number.size(), 1u);
+    const std::vector<Ref<EnemyParty>> parties = FindComponents<EnemyParty>();
+    ASSERT_EQ(parties.size(), 1u);
+    const std::vector<Ref<Renderer>> badge = parties[0]->Object().Find("Counter")->GetComponentsInChildren<Renderer>();
+    ASSERT_FALSE(badge.empty());
+
+    const std::vector<bool> ofNumber = PixelsOf(number, draw);
+    const std::vector<bool> ofBadge = PixelsOf(badge, draw);
+    int badgeShown = 0;
+    int badgeOverNumber = 0;
+    for (std::size_t pixel = 0; pixel < ofBadge.size(); ++pixel) {
+        badgeShown += ofBadge[pixel];
+        badgeOverNumber += ofBadge[pixel] && ofNumber[pixel];
+    }
+    EXPECT_GT(badgeShown, 0) << "the badge is out of sight, and the test shows nothing";
+    EXPECT_EQ(badgeOverNumber, 0) << "of the number's pixels, the badge behind it changes some";
 }
 
 /// A piece with a safe way through, straight ahead.

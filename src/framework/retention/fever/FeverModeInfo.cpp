@@ -30,6 +30,8 @@ void FeverModeInfo::Update(float deltaTime) {
 
 void FeverModeInfo::SetCurrentValue(float value) {
     _currentValue = Clamp(value, 0.0f, _settings->MaxValue);
+    // Any write below full ends the ready state, one past empty too: a long frame's drain from a full meter must not
+    // leave it empty and still ready, where a short one would not.
     _allowActivation = value >= _settings->MaxValue;
     if (_allowActivation) {
         _settings->ReadyActivateImpact.Impact();

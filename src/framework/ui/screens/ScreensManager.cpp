@@ -270,10 +270,13 @@ void ScreensManager::MakeCurrent(ScreenBase& screen, const ShowInfoPtr& data) {
 
 void ScreensManager::FinishShowScreen(ScreenBase& screen) {
     screen.Show();
-    if (HasUniversalScreen(screen) && !_universalScreen->IsActive()) {
+    if (!HasUniversalScreen(screen))
+        return;
+    if (!_universalScreen->IsActive())
         _universalScreen->Show();
-        RefreshSiblingIndexes();
-    }
+    // A popup that goes with the panels lies under them, also when they were shown before it: coins that fly in it
+    // land on a counter that the player sees.
+    RefreshSiblingIndexes();
 }
 
 void ScreensManager::FinishScreenHide(ScreenBase& screen, const ScreenBaseHideInfo& data) {
