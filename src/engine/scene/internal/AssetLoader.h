@@ -27,6 +27,7 @@ public:
     void Clear() { _assets.clear(); }
 
     const TypeRegistry& Types() const { return _types; }
+    const TemplatePlanner& Planner() const { return _planner; }
 
 private:
     Asset* FindLoaded(std::string_view key) const;

@@ -65,13 +65,22 @@ PlanTarget FindTarget(ObjectPlan& start, std::string_view path, const DataNode& 
     return found;
 }
 
-bool EraseDescendant(ObjectPlan& parent, const ObjectPlan* victim) {
+void CollectNames(const ObjectPlan& object, std::vector<std::string>& names) {
+    names.push_back(object.Name);
+    for (const ObjectPlan& child : object.Children)
+        CollectNames(child, names);
+}
+
+bool EraseDescendant(ObjectPlan& parent, const ObjectPlan* victim, const DataOrigin& where) {
     for (auto child = parent.Children.begin(); child != parent.Children.end(); ++child) {
         if (&*child == victim) {
+            ObjectPlan::Removal removal{.Name = child->Name, .Where = where};
+            CollectNames(*child, removal.Names);
+            parent.Removed.push_back(std::move(removal));
             parent.Children.erase(child);
             return true;
         }
-        if (EraseDescendant(*child, victim))
+        if (EraseDescendant(*child, victim, where))
             return true;
     }
     return false;
@@ -81,7 +90,7 @@ void Remove(ObjectPlan& object, const DataNode& path) {
     const PlanTarget found = FindTarget(object, path.AsText(), path);
     if (!found.ComponentType.empty())
         found.Target->Components.erase(FindComponentPlan(*found.Target, found.ComponentType));
-    else if (!EraseDescendant(object, found.Target))
+    else if (!EraseDescendant(object, found.Target, path.Origin()))
         path.Fail("an object cannot remove itself");
 }
 
@@ -94,7 +103,10 @@ const ObjectPlan& TemplatePlanner::PlanOf(const std::string& name, const DataNod
         where.Fail(fmt::format("a template cannot contain itself: {} > {}", fmt::join(_open, " > "), name));
     _open.push_back(name);
     const ScopeExit close([this] { _open.pop_back(); });
-    ObjectPlan plan = PlanObject(_source(name, where), "extends", ShortNameOf(name), 0);
+    const DataNode body = _source(name, where);
+    ObjectPlan plan = PlanObject(body, "extends", ShortNameOf(name), 0);
+    if (body.Origin().File)
+        _completedAt[*body.Origin().File] = _added;
     return _plans[name] = std::move(plan);
 }
 
@@ -131,10 +143,18 @@ void TemplatePlanner::Apply(ObjectPlan& object, const DataNode& body, std::strin
         Remove(object, path);
     for (const auto& [type, values] : keys.Components.Entries())
         ApplyComponent(object, type, values, depth);
-    for (const DataNode& child : keys.Children.Items())
+    for (const DataNode& child : keys.Children.Items()) {
         object.Children.push_back(PlanObject(child, "template", {}, depth + 1));
+        object.Children.back().Added = child.Origin();
+        object.Children.back().AddedAt = ++_added;
+    }
     for (const auto& [path, values] : keys.Set.Entries())
         ApplyOverride(object, path, values, depth);
+}
+
+int TemplatePlanner::CompletedAt(const std::string& file) const {
+    const auto found = _completedAt.find(file);
+    return found == _completedAt.end() ? _added : found->second;
 }
 
 void TemplatePlanner::ApplyComponent(ObjectPlan& object, std::string_view typeName, DataNode values, int depth) const {

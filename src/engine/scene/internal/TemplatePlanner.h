@@ -38,6 +38,15 @@ struct ObjectPlan {
     std::vector<ObjectPlan> Children;
     DataOrigin Origin;    ///< Of the data that last set the object's own keys.
     DataOrigin Template;  ///< Of the root of the template that it was made from, if any.
+    DataOrigin Added;     ///< Of the entry that put it among its parent's children.
+    int AddedAt = 0;      ///< When that was, counted in objects added by the planner.
+    /// Children that a file laid over this object took away, kept so that a reference broken by it can say so.
+    struct Removal {
+        std::string Name;
+        std::vector<std::string> Names;  ///< Of the removed object and everything under it.
+        DataOrigin Where;
+    };
+    std::vector<Removal> Removed;
 };
 
 /// Turns template files into plans, and remembers them.
@@ -51,6 +60,9 @@ public:
     const ObjectPlan& PlanOf(const std::string& name, const DataNode& where);
     /// The same, but forgotten at once: the plan of a whole level is large, and nothing else builds on it.
     ObjectPlan TakePlanOf(const std::string& name, const DataNode& where);
+    /// The count of objects added when the plan of the file was complete: anything added later came from a file
+    /// that extends or nests it.
+    int CompletedAt(const std::string& file) const;
 
 private:
     // `depth` is how far the object lies below the root of the file that is being applied.
@@ -63,6 +75,8 @@ private:
     Source _source;
     std::map<std::string, ObjectPlan> _plans;
     std::vector<std::string> _open;  ///< The templates being planned, outermost first.
+    int _added = 0;
+    std::map<std::string, int, std::less<>> _completedAt;  ///< By file.
 };
 
 }  // namespace throng
