@@ -48,12 +48,15 @@ void FailUnlessOne(const StepMatches<Node>& found, std::string_view name, const 
         where.Fail(fmt::format("{} objects here are named '{}'; give a longer path", found.Matches.size(), name));
 }
 
-/// One step of a path in data, which must lead to one object.
-template <class Node, class ForEachChild>
-PathStep<Node> FollowStep(Node& start, std::string_view name, const DataNode& where, ForEachChild forEachChild) {
-    StepMatches<Node> found = FindStep(start, name, forEachChild);
-    FailUnlessOne(found, name, where);
-    return found.Matches.front();
+/// For a path, written at `pathAt`, that finds two objects because `added`, written at `where`, brought the second
+/// one named `name`.
+[[noreturn]] inline void FailAddedSecond(const DataOrigin& where, std::string_view added, std::string_view name,
+                                         std::string_view path, const DataOrigin& pathAt) {
+    const std::string what = added == name ? fmt::format("a second object named '{}'", name)
+                                           : fmt::format("'{}', and with it a second '{}'", added, name);
+    throw DataError(where, fmt::format("this adds {}, where the path '{}' at {}:{} can lead to only one: {}", what,
+                                       path, pathAt.File ? *pathAt.File : "", pathAt.Line,
+                                       added == name ? "rename one, or remove one" : "remove one"));
 }
 
 }  // namespace throng

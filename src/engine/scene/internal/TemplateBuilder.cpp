@@ -101,13 +101,15 @@ void TemplateBuilder::BlameLaterFile(const SceneObject& start, std::string_view 
         return;
     const std::string& file = *where.Origin().File;
     const auto planOf = [this](const SceneObject& object) { return _plans.at(&object); };
+    // Only a change made after the file that holds the path was complete: one of its own is plain to its author.
+    const int completedAt = _loader.Planner().CompletedAt(file);
     if (found.empty()) {
         std::vector<const ObjectPlan*> open{planOf(start)};
         while (!open.empty()) {
             const ObjectPlan* plan = open.back();
             open.pop_back();
             for (const ObjectPlan::Removal& removal : plan->Removed) {
-                if (std::ranges::find(removal.Names, name) == removal.Names.end())
+                if (removal.At <= completedAt || std::ranges::find(removal.Names, name) == removal.Names.end())
                     continue;
                 const std::string withIt = removal.Name == name ? "" : fmt::format(", and with it '{}'", name);
                 throw DataError(removal.Where,
@@ -120,8 +122,7 @@ void TemplateBuilder::BlameLaterFile(const SceneObject& start, std::string_view 
         }
         return;
     }
-    // The object on the way to a match that was added after the file that holds the path was complete, if any.
-    const int completedAt = _loader.Planner().CompletedAt(file);
+    // The topmost object on the way to a match that was added later, if any.
     const auto addedLater = [&](const SceneObject& match) {
         const ObjectPlan* topmost = nullptr;
         for (const SceneObject* object = &match; object != &start; object = object->Parent().Get()) {
@@ -135,11 +136,7 @@ void TemplateBuilder::BlameLaterFile(const SceneObject& start, std::string_view 
     if (later == found.end() || earlier == found.end())
         return;
     const ObjectPlan& added = *addedLater(*later->Target);
-    const std::string what = added.Name == name ? fmt::format("a second object named '{}'", name)
-                                                : fmt::format("'{}', and with it a second '{}'", added.Name, name);
-    throw DataError(added.Added, fmt::format("this adds {}, where the path '{}' at {}:{} can lead to only one: {}",
-                                             what, where.AsText(), file, where.Origin().Line,
-                                             added.Name == name ? "rename one, or remove one" : "remove one"));
+    FailAddedSecond(added.Added, added.Name, name, where.AsText(), where.Origin());
 }
 
 Tracked& PickFromObject(SceneObject& object, const RefTarget& target, std::string_view typeName,

@@ -39,12 +39,13 @@ struct ObjectPlan {
     DataOrigin Origin;    ///< Of the data that last set the object's own keys.
     DataOrigin Template;  ///< Of the root of the template that it was made from, if any.
     DataOrigin Added;     ///< Of the entry that put it among its parent's children.
-    int AddedAt = 0;      ///< When that was, counted in objects added by the planner.
+    int AddedAt = 0;      ///< When that was, in the planner's count of changes.
     /// Children that a file laid over this object took away, kept so that a reference broken by it can say so.
     struct Removal {
         std::string Name;
         std::vector<std::string> Names;  ///< Of the removed object and everything under it.
         DataOrigin Where;
+        int At = 0;  ///< In the planner's count of changes.
     };
     std::vector<Removal> Removed;
 };
@@ -60,8 +61,8 @@ public:
     const ObjectPlan& PlanOf(const std::string& name, const DataNode& where);
     /// The same, but forgotten at once: the plan of a whole level is large, and nothing else builds on it.
     ObjectPlan TakePlanOf(const std::string& name, const DataNode& where);
-    /// The count of objects added when the plan of the file was complete: anything added later came from a file
-    /// that extends or nests it.
+    /// The count of objects added or removed when the plan of the file was complete: a change counted later came
+    /// from a file that extends or nests it.
     int CompletedAt(const std::string& file) const;
 
 private:
@@ -74,8 +75,8 @@ private:
     const TypeRegistry& _types;
     Source _source;
     std::map<std::string, ObjectPlan> _plans;
-    std::vector<std::string> _open;  ///< The templates being planned, outermost first.
-    int _added = 0;
+    std::vector<std::string> _open;                        ///< The templates being planned, outermost first.
+    int _changes = 0;                                      ///< Objects added or removed so far.
     std::map<std::string, int, std::less<>> _completedAt;  ///< By file.
 };
 
