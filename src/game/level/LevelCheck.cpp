@@ -92,6 +92,7 @@ public:
         // Where the level moved its finish; the level's file if it left that to a template.
         const DataOrigin placed = _level.OriginOf(finishPart);
         const DataOrigin& where = IsSameFile(placed, _file) ? placed : _file;
+        CheckOneFinish(*finish, finishPart);
         CheckType(*base);
         CheckReach(finishPart, where);
         CheckSlots(*base, finishPart);
@@ -102,6 +103,21 @@ public:
 private:
     [[noreturn]] static void Fail(const DataOrigin& where, std::string_view message) {
         throw DataError(where, message);
+    }
+
+    /// A second finish would end the run wherever the crowd met it first, and the base's path reaches only one.
+    void CheckOneFinish(const FinishTrigger& finish, const SceneObject& finishPart) const {
+        auto visit = [&](const SceneObject& object, const SceneObject* placed) {
+            const Ref<FinishTrigger> other = object.GetComponent<FinishTrigger>();
+            if (!other || other.Get() == &finish)
+                return;
+            const DataOrigin origin = _level.OriginOf(*placed);
+            Fail(IsSameFile(origin, _file) ? origin : _file,
+                 fmt::format("the level has two finishes: '{}' holds one, and its finishTriger names the one under "
+                             "'{}', but the crowd stops at whichever it meets first: remove one",
+                             placed->Name(), finishPart.Name()));
+        };
+        ForEachBelow(_root, nullptr, visit);
     }
 
     /// The locations' entry says how the level is shown and paid; the template, how it plays.

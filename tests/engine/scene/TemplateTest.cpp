@@ -216,6 +216,14 @@ TEST_F(Templates, EachMistakeIsOneErrorWithFileAndLine) {
         {"components: {Door: {locks: [{type: Paint}]}}", "expected a kind of Lock"},
         {"components: {Paint: }", "not a component"},
         {"children: [{template: Doors, set: {C/Door: {}}}]", "no object 'C'"},
+        // What a path in the base leads to, taken away or made twofold by the file that extends it.
+        {"remove: [B]\nextends: Doors", "Bad.prefab:2: this removes 'B', which the path '../B' at "},
+        {"children: [{name: B}]\nextends: Doors", "Bad.prefab:2: this adds a second object named 'B', where the path "
+                                                  "'../B' at "},
+        {"children: [{name: B}]\nset: {B/Door: {}}\nextends: Doors",
+         "Bad.prefab:2: this adds a second object named 'B', where the path 'B/Door' at "},
+        // A file's own removal is its own path's fault.
+        {"components: {Door: {pair: B}}\nremove: [B]\nextends: Doors", "no object 'B'"},
         {"children: [{template: Bad}]", "cannot contain itself"},
         {"children: [{position: 1}]", "needs a 'name'"},
         {"layer: Water", "unknown layer"},

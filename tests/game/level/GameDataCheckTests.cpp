@@ -21,6 +21,15 @@ std::string Shipped(const std::string& path, std::string_view from, std::string_
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+/// Beach1 with a finish of its own beside the one that it has from its base.
+std::string WithSecondFinish() {
+    std::string text = Shipped("Levels/Beach1.prefab", "set:\n  Finish: {position: [0, 0, 260]}\n", "");
+    const std::string children = "children:\n";
+    return text.replace(text.find(children), children.size(),
+                        children +
+                            "  - {name: Finish, position: [0, 0, 260], children: [{template: Track/FinishLine}]}\n");
+}
+
 /// A popup that the game registers, whose template a test may leave out.
 class HelpPopup : public PopupBase {};
 
@@ -90,6 +99,24 @@ TEST_F(GameDataChecks, APriceSpeedOrNameThatCannotBeIsRefusedWithItsFile) {
          ReadFile(ShippedAssetsFolder() / "Configs/Locations.asset").value() +
              "  - {locationName: Empty, levelInfos: []}\n",
          "Configs/Locations.asset:67:", "this location lists no levels, and the campaign would pass it by", true},
+        // A level whose finish the base cannot find, or finds twice.
+        {"Levels/Beach1.prefab",
+         Shipped("Levels/Beach1.prefab", "set:\n  Finish: {position: [0, 0, 260]}\n", "remove: [Finish]\n"),
+         "Levels/Beach1.prefab:4: this removes 'Finish', and with it 'FinishTrigger', which the path 'FinishTrigger' "
+         "at ",
+         "Levels/Base.prefab:9 leads to: keep it, or put another object named 'FinishTrigger' in its place"},
+        {"Levels/Beach1.prefab", WithSecondFinish(),
+         "Levels/Beach1.prefab:5: this adds 'Finish', and with it a second 'FinishTrigger', where the path "
+         "'FinishTrigger' at ",
+         "Levels/Base.prefab:9 can lead to only one: remove one"},
+        // One that the base's path does not reach.
+        {"Levels/Beach1.prefab",
+         Shipped("Levels/Beach1.prefab", "children:\n",
+                 "children:\n  - {name: Goal, position: [0, 0, 120], components: {BoxCollider: {isTrigger: true}, "
+                 "FinishTrigger: {}}}\n"),
+         "Levels/Beach1.prefab:7:",
+         "the level has two finishes: 'Goal' holds one, and its finishTriger names the one under 'Finish', but the "
+         "crowd stops at whichever it meets first: remove one"},
         {"Skins/Hats/Cap.asset", Shipped("Skins/Hats/Cap.asset", "hat_cap", "hat_beanie"),
          "Skins/Hats/Cap.asset: the skinId 'hat_beanie' is that of ", "Skins/Hats/Beanie.asset too", true},
         {"Screens/HelpPopup.prefab", "extends: UI/Popup", "HelpPopup is a screen that code registers",

@@ -30,6 +30,7 @@ public:
     void Clear() { _assets.clear(); }
 
     const TypeRegistry& Types() const { return _types; }
+    const TemplatePlanner& Planner() const { return _planner; }
 
     /// Off while the assets are checked, where a stand-in would hide a fault.
     bool TakesStandIns = true;

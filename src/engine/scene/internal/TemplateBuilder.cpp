@@ -1,7 +1,6 @@
 #include "engine/scene/internal/TemplateBuilder.h"
 
 #include "engine/scene/internal/AssetLoader.h"
-#include "engine/scene/internal/ObjectPath.h"
 
 namespace throng {
 
@@ -37,6 +36,7 @@ std::unique_ptr<SceneObject> TemplateBuilder::MakeObject(const ObjectPlan& plan)
     object->_localRotation = plan.Rotation;
     object->_localScale = plan.Scale;
     _result._origins.emplace(object.get(), plan.Origin);
+    _plans.emplace(object.get(), &plan);
     for (const ComponentPlan& component : plan.Components) {
         try {
             _components.emplace_back(&object->AttachComponent(*component.Type), &component);
@@ -85,10 +85,58 @@ SceneObject& TemplateBuilder::FollowPath(std::string_view path, const DataNode& 
                 for (int i = 0; i < parent.ChildCount(); ++i)
                     visit(parent.Child(i), parent.Child(i).Name());
             };
-            object = FollowStep(*object, step, where, forEachChild).Target;
+            const StepMatches<SceneObject> found = FindStep(*object, step, forEachChild);
+            if (found.Matches.size() != 1)
+                BlameLaterFile(*object, step, found.Matches, where);
+            FailUnlessOne(found, step, where);
+            object = found.Matches.front().Target;
         }
     }
     return *object;
+}
+
+void TemplateBuilder::BlameLaterFile(const SceneObject& start, std::string_view name,
+                                     const std::vector<PathStep<SceneObject>>& found, const DataNode& where) const {
+    if (!where.Origin().File)
+        return;
+    const std::string& file = *where.Origin().File;
+    const auto planOf = [this](const SceneObject& object) { return _plans.at(&object); };
+    // Only a change made after the file that holds the path was complete: one of its own is plain to its author.
+    const int completedAt = _loader.Planner().CompletedAt(file);
+    if (found.empty()) {
+        std::vector<const ObjectPlan*> open{planOf(start)};
+        while (!open.empty()) {
+            const ObjectPlan* plan = open.back();
+            open.pop_back();
+            for (const ObjectPlan::Removal& removal : plan->Removed) {
+                if (removal.At <= completedAt || std::ranges::find(removal.Names, name) == removal.Names.end())
+                    continue;
+                const std::string withIt = removal.Name == name ? "" : fmt::format(", and with it '{}'", name);
+                throw DataError(removal.Where,
+                                fmt::format("this removes '{}'{}, which the path '{}' at {}:{} leads to: keep it, or "
+                                            "put another object named '{}' in its place",
+                                            removal.Name, withIt, where.AsText(), file, where.Origin().Line, name));
+            }
+            for (const ObjectPlan& child : plan->Children)
+                open.push_back(&child);
+        }
+        return;
+    }
+    // The topmost object on the way to a match that was added later, if any.
+    const auto addedLater = [&](const SceneObject& match) {
+        const ObjectPlan* topmost = nullptr;
+        for (const SceneObject* object = &match; object != &start; object = object->Parent().Get()) {
+            if (planOf(*object)->AddedAt > completedAt)
+                topmost = planOf(*object);
+        }
+        return topmost;
+    };
+    const auto later = std::ranges::find_if(found, [&](const auto& match) { return addedLater(*match.Target); });
+    const auto earlier = std::ranges::find_if(found, [&](const auto& match) { return !addedLater(*match.Target); });
+    if (later == found.end() || earlier == found.end())
+        return;
+    const ObjectPlan& added = *addedLater(*later->Target);
+    FailAddedSecond(added.Added, added.Name, name, where.AsText(), where.Origin());
 }
 
 Tracked& PickFromObject(SceneObject& object, const RefTarget& target, std::string_view typeName,

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/internal/ObjectPath.h"
 #include "engine/scene/internal/TemplatePlanner.h"
 
 namespace throng {
@@ -20,10 +21,15 @@ private:
     std::unique_ptr<SceneObject> MakeObject(const ObjectPlan& plan);
     Tracked& Resolve(const DataNode& reference, const RefTarget& target) override;
     SceneObject& FollowPath(std::string_view path, const DataNode& where) const;
+    /// When a step of a path written in one file fails because a file laid over it removed or added objects, says
+    /// so at the line of that file.
+    void BlameLaterFile(const SceneObject& start, std::string_view name,
+                        const std::vector<PathStep<SceneObject>>& found, const DataNode& where) const;
 
     AssetLoader& _loader;
     Template& _result;
     std::vector<std::pair<Component*, const ComponentPlan*>> _components;
+    std::map<const SceneObject*, const ObjectPlan*> _plans;
     SceneObject* _holder = nullptr;  ///< The object whose component is being read.
 };
 

@@ -38,11 +38,21 @@ auto FindComponentPlan(ObjectPlan& object, std::string_view typeName) {
     return std::ranges::find_if(object.Components, [&](const auto& plan) { return plan.Type->Name == typeName; });
 }
 
-PathStep<ObjectPlan> Descend(ObjectPlan& object, std::string_view name, const DataNode& where) {
-    return FollowStep(object, name, where, [](ObjectPlan& parent, auto visit) {
+/// `path` is the whole of which `name` is a step.
+PathStep<ObjectPlan> Descend(ObjectPlan& object, std::string_view name, std::string_view path, const DataNode& where) {
+    const StepMatches<ObjectPlan> found = FindStep(object, name, [](ObjectPlan& parent, auto visit) {
         for (ObjectPlan& child : parent.Children)
             visit(child, child.Name);
     });
+    // A file that adds an object of a name that its base has already, and then lays something over that name.
+    const auto isFromFile = [&](const PathStep<ObjectPlan>& match) {
+        return match.Target->Added.File && where.Origin().File && *match.Target->Added.File == *where.Origin().File;
+    };
+    const auto own = std::ranges::find_if(found.Matches, isFromFile);
+    if (found.Matches.size() > 1 && own != found.Matches.end() && !std::ranges::all_of(found.Matches, isFromFile))
+        FailAddedSecond(own->Target->Added, own->Target->Name, name, path, where.Origin());
+    FailUnlessOne(found, name, where);
+    return found.Matches.front();
 }
 
 /// What a path in `set` or `remove` names: an object, or one of its components.
@@ -57,7 +67,7 @@ PlanTarget FindTarget(ObjectPlan& start, std::string_view path, const DataNode& 
         if (&step == &steps.back() && FindComponentPlan(*found.Target, step) != found.Target->Components.end()) {
             found.ComponentType = step;
         } else if (step != ".") {
-            const PathStep<ObjectPlan> next = Descend(*found.Target, step, where);
+            const PathStep<ObjectPlan> next = Descend(*found.Target, step, path, where);
             found.Target = next.Target;
             found.Depth += next.Depth;
         }
@@ -65,23 +75,33 @@ PlanTarget FindTarget(ObjectPlan& start, std::string_view path, const DataNode& 
     return found;
 }
 
-bool EraseDescendant(ObjectPlan& parent, const ObjectPlan* victim) {
+void CollectNames(const ObjectPlan& object, std::vector<std::string>& names) {
+    names.push_back(object.Name);
+    for (const ObjectPlan& child : object.Children)
+        CollectNames(child, names);
+}
+
+bool EraseDescendant(ObjectPlan& parent, const ObjectPlan* victim, const DataOrigin& where, int at) {
     for (auto child = parent.Children.begin(); child != parent.Children.end(); ++child) {
         if (&*child == victim) {
+            ObjectPlan::Removal removal{.Name = child->Name, .Where = where, .At = at};
+            CollectNames(*child, removal.Names);
+            parent.Removed.push_back(std::move(removal));
             parent.Children.erase(child);
             return true;
         }
-        if (EraseDescendant(*child, victim))
+        if (EraseDescendant(*child, victim, where, at))
             return true;
     }
     return false;
 }
 
-void Remove(ObjectPlan& object, const DataNode& path) {
+/// `at` is the change that it makes, in the planner's count.
+void Remove(ObjectPlan& object, const DataNode& path, int at) {
     const PlanTarget found = FindTarget(object, path.AsText(), path);
     if (!found.ComponentType.empty())
         found.Target->Components.erase(FindComponentPlan(*found.Target, found.ComponentType));
-    else if (!EraseDescendant(object, found.Target))
+    else if (!EraseDescendant(object, found.Target, path.Origin(), at))
         path.Fail("an object cannot remove itself");
 }
 
@@ -94,7 +114,10 @@ const ObjectPlan& TemplatePlanner::PlanOf(const std::string& name, const DataNod
         where.Fail(fmt::format("a template cannot contain itself: {} > {}", fmt::join(_open, " > "), name));
     _open.push_back(name);
     const ScopeExit close([this] { _open.pop_back(); });
-    ObjectPlan plan = PlanObject(_source(name, where), "extends", ShortNameOf(name), 0);
+    const DataNode body = _source(name, where);
+    ObjectPlan plan = PlanObject(body, "extends", ShortNameOf(name), 0);
+    if (body.Origin().File)
+        _completedAt[*body.Origin().File] = _changes;
     return _plans[name] = std::move(plan);
 }
 
@@ -128,13 +151,21 @@ void TemplatePlanner::Apply(ObjectPlan& object, const DataNode& body, std::strin
     if (!keys.Layer.IsNull())
         object.Layer = ReadLayer(keys.Layer);
     for (const DataNode& path : keys.Remove.Items())
-        Remove(object, path);
+        Remove(object, path, ++_changes);
     for (const auto& [type, values] : keys.Components.Entries())
         ApplyComponent(object, type, values, depth);
-    for (const DataNode& child : keys.Children.Items())
+    for (const DataNode& child : keys.Children.Items()) {
         object.Children.push_back(PlanObject(child, "template", {}, depth + 1));
+        object.Children.back().Added = child.Origin();
+        object.Children.back().AddedAt = ++_changes;
+    }
     for (const auto& [path, values] : keys.Set.Entries())
         ApplyOverride(object, path, values, depth);
+}
+
+int TemplatePlanner::CompletedAt(const std::string& file) const {
+    const auto found = _completedAt.find(file);
+    return found == _completedAt.end() ? _changes : found->second;
 }
 
 void TemplatePlanner::ApplyComponent(ObjectPlan& object, std::string_view typeName, DataNode values, int depth) const {

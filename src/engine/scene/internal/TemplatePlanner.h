@@ -38,6 +38,16 @@ struct ObjectPlan {
     std::vector<ObjectPlan> Children;
     DataOrigin Origin;    ///< Of the data that last set the object's own keys.
     DataOrigin Template;  ///< Of the root of the template that it was made from, if any.
+    DataOrigin Added;     ///< Of the entry that put it among its parent's children.
+    int AddedAt = 0;      ///< When that was, in the planner's count of changes.
+    /// Children that a file laid over this object took away, kept so that a reference broken by it can say so.
+    struct Removal {
+        std::string Name;
+        std::vector<std::string> Names;  ///< Of the removed object and everything under it.
+        DataOrigin Where;
+        int At = 0;  ///< In the planner's count of changes.
+    };
+    std::vector<Removal> Removed;
 };
 
 /// Turns template files into plans, and remembers them.
@@ -51,6 +61,9 @@ public:
     const ObjectPlan& PlanOf(const std::string& name, const DataNode& where);
     /// The same, but forgotten at once: the plan of a whole level is large, and nothing else builds on it.
     ObjectPlan TakePlanOf(const std::string& name, const DataNode& where);
+    /// The count of objects added or removed when the plan of the file was complete: a change counted later came
+    /// from a file that extends or nests it.
+    int CompletedAt(const std::string& file) const;
 
 private:
     // `depth` is how far the object lies below the root of the file that is being applied.
@@ -62,7 +75,9 @@ private:
     const TypeRegistry& _types;
     Source _source;
     std::map<std::string, ObjectPlan> _plans;
-    std::vector<std::string> _open;  ///< The templates being planned, outermost first.
+    std::vector<std::string> _open;                        ///< The templates being planned, outermost first.
+    int _changes = 0;                                      ///< Objects added or removed so far.
+    std::map<std::string, int, std::less<>> _completedAt;  ///< By file.
 };
 
 }  // namespace throng
