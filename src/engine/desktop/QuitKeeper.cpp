@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 
 namespace throng {
 
@@ -27,6 +28,8 @@ constexpr long LoopsOwnQuitNanoseconds = 300'000'000;
 std::atomic<QuitKeeper*> ActiveKeeper{nullptr};
 std::atomic<int> ReceivedSignal{0};
 std::atomic<bool> IsEnding{false};
+/// The loop is over with its quit made and saved, not left by an error.
+std::atomic<bool> IsEndingCleanly{false};
 std::atomic<bool> IsBoundArmed{false};
 std::atomic<bool> IsDisplayLost{false};
 std::atomic<bool> IsStopping{false};
@@ -90,6 +93,7 @@ QuitKeeper::QuitKeeper(Engine& engine) : _engine(engine) {
 }
 
 QuitKeeper::~QuitKeeper() {
+    IsEndingCleanly = std::uncaught_exceptions() == 0;
     IsEnding = true;
     // What is left is to let go of the engine, the window and the display, which must not take long either.
     ArmBound();
@@ -105,20 +109,26 @@ bool QuitKeeper::IsAsked() {
 }
 
 void QuitKeeper::EndForLostDisplay(std::string_view displayName) {
+    // A display that goes while the window is let go of after a clean quit costs nothing: the save is made.
+    if (IsEnding.load() && IsEndingCleanly.load())
+        _exit(EXIT_SUCCESS);
+    QuitKeeper* keeper = ActiveKeeper.load();
+    const bool isLoopThread = keeper && std::this_thread::get_id() == keeper->_loopThread;
+    // The loop had made the quit that the player or a signal asked for, with its save, when the display went.
+    const bool wasQuitting = isLoopThread && keeper->_engine.HasQuit();
     static std::atomic<bool> isSaid{false};
-    if (!isSaid.exchange(true))
+    if (!wasQuitting && !isSaid.exchange(true))
         Say(fmt::format("error: the connection to the display {} is lost, and the game ends\n", displayName));
     ArmBound();
-    QuitKeeper* keeper = ActiveKeeper.load();
     if (!keeper || IsEnding.load())
         _exit(EXIT_FAILURE);
-    if (std::this_thread::get_id() == keeper->_loopThread) {
+    if (isLoopThread) {
         // The loop's own call found it, in the middle of a frame or while the engine was let go for the display.
         std::unique_lock hold(keeper->_hold, std::defer_lock);
         if (keeper->_isLoopWaiting)
             hold.lock();
         keeper->QuitWithSave();
-        _exit(EXIT_FAILURE);
+        _exit(wasQuitting ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     // Another thread: the loop's is let go of the engine at its next call to the display, which waits for this one.
     IsDisplayLost = true;
