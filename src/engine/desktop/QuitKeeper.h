@@ -15,7 +15,8 @@ class Engine;
 ///
 /// The first SIGINT, SIGTERM or SIGHUP asks for the quit and arms a bound of 10 s, past which the process ends itself
 /// (with 128 + the signal) with the save made by then; a second signal ends it at once. A lost connection to the
-/// display ends the process with status 1 once the quit has saved. One keeper at a time, for the length of a loop.
+/// display ends the process with status 1 once the quit has saved, or with 0 when the loop had already made the quit
+/// that was asked for. One keeper at a time, for the length of a loop.
 class QuitKeeper {
 public:
     /// Takes the signals, and gives the engine to the calling thread, which runs the loop.
