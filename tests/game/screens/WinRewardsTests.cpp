@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "framework/chests/ChestRoomManager.h"
@@ -101,6 +102,29 @@ protected:
 
     static bool IsOpened(int chest) {
         return !FindUiObject(fmt::format("Chest{}", chest))->GetComponentInChildren<Button>()->IsInteractable();
+    }
+
+    /// The first thing of another screen that is drawn over the object where the two meet, or "" if nothing is. What
+    /// takes a touch cannot tell: a counter takes none, so a touch passes through it whatever lies on top.
+    static std::string DrawnOver(std::string_view name) {
+        const Ref<SceneObject> object = FindUiObject(name);
+        if (!object)
+            return "everything, as it is not there";
+        const Rect area = object->GetComponent<RectTransform>()->ScreenRect();
+        const Ref<ScreenBase> screen = object->GetComponentInParent<ScreenBase>();
+        const CanvasContents& drawn = EngineState<CanvasSystem>().Collect(CanvasContents::Faded::Skip);
+        bool isBelow = false;
+        for (const CanvasItem& item : drawn.Items()) {
+            const SceneObject& above = item.Object();
+            isBelow = isBelow || above.IsWithin(*object);
+            const Ref<RectTransform> rect = above.GetComponentInParent<RectTransform>();
+            if (!isBelow || !rect || !item.IsShown || item.DrawnColor().a < FaintestVisibleAlpha ||
+                above.GetComponentInParent<ScreenBase>() == screen)
+                continue;
+            if (Intersection(rect->ScreenRect(), drawn.ClipRectOf(item)).Overlaps(area))
+                return above.Path();
+        }
+        return "";
     }
 
     void EnterRoom(float keys) {
@@ -413,6 +437,41 @@ TEST_F(WinRewards, ARoomThatComesBackShowsTheSamePrizesAndDrawsTheSameOnes) {
     EXPECT_EQ(amounts(), shown);
     for (int chest = 1; chest <= 9; ++chest)
         EXPECT_EQ(IsOpened(chest), chest <= 3) << "chest " << chest;
+}
+
+TEST_F(WinRewards, TheCoinCounterIsOnTopWhileAPrizeFliesToItInTheRoomAfterAWinAndOverTheMenu) {
+    AddFile("Configs/SkinProgress.asset", "{type: ProgressSkinSettings, progressForAdd: 1}");
+    BootTrack();
+    // Over the menu, the room comes back after a close with two openings left; there, the menu's counter was shown
+    // before the room.
+    for (const bool isOverTheMenu : {false, true}) {
+        SCOPED_TRACE(isOverTheMenu ? "over the menu" : "after a win");
+        const float before = Coins();
+        EnterRoom(3);
+        int opened = 1;
+        if (isOverTheMenu) {
+            OpenChests(1, opened++);
+            RunSeconds(3);
+            Restart();
+            ASSERT_TRUE(Scenes().Load("Scenes/Main"));
+            Await("Chest1");
+        }
+        OpenChests(opened, opened);
+        ASSERT_TRUE(RunUntil([] { return IsOnScreen("Flights/FlyingCoin"); }));
+        int frames = 0;
+        for (; IsOnScreen("Flights/FlyingCoin") && frames < 300; ++frames) {
+            ASSERT_TRUE(IsOnScreen("Chest1"));
+            ASSERT_TRUE(IsOnScreen("UniversalScreen/Coins/Label"));
+            ASSERT_EQ(DrawnOver("UniversalScreen/Coins"), "") << "after " << frames << " frames of the flight";
+            RunFrames(1);
+        }
+        EXPECT_LT(frames, 300);
+        EXPECT_EQ(Coins(), before + WinPay() + 25 * opened);
+        EXPECT_TRUE(RunUntil([] { return TextOf("UniversalScreen/Coins/Label") == fmt::format("{:.0f}", Coins()); }));
+        OpenChests(opened + 1, 3);
+        TapWhenShown("ChestRoomScreen/NoThanks");
+        AwaitMenu();
+    }
 }
 
 TEST_F(WinRewards, AVideoThatCannotBePlayedSaysSoAndLeavesAWayOn) {
