@@ -1,12 +1,15 @@
 #include "TrackTest.h"
+#include "engine/base/Lab.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Objects.h"
 #include "framework/ui/texts/TextUniversal.h"
 #include "game/hud/CrowdRecruitCountElement.h"
 #include "game/hud/ReadableLabel.h"
+#include "game/skins/SkinKinds.h"
 #include "game/track/EnemyParty.h"
 #include "support/TestFolders.h"
 
@@ -204,6 +207,71 @@ TEST_F(Losses, AnEnemysCountBehindAGateIsHiddenByTheGatesNumber) {
     }
     EXPECT_GT(badgeShown, 0) << "the badge is out of sight, and the test shows nothing";
     EXPECT_EQ(badgeOverNumber, 0) << "of the number's pixels, the badge behind it changes some";
+}
+
+// An orange crowd nearly vanished over Candy4's lava. Every pit holds the same lava, and beside a bridge it lies along
+// the crowd.
+TEST_F(Losses, EverySoldColourStandsOutFromTheLavaBesideABridge) {
+    BootPiece("BridgePit");
+    const Window window{{.IsOffscreen = true}};
+    FrameRenderer renderer;
+    const auto draw = [&] {
+        renderer.Draw({540, 960});
+        return renderer.ReadPixels();
+    };
+    const CrowdBase::Members members = SetOff(20);
+    RunTo(PieceZ + 4);
+    StopRunning();
+    RunSeconds(0.5f);
+    std::vector<Ref<Renderer>> bodies;
+    for (const Ref<RunningCharacter>& member : members)
+        bodies.push_back(member->Object().FindDescendant("Body")->GetComponent<Renderer>());
+    std::vector<Ref<Renderer>> lava;
+    for (const Ref<MeshRenderer>& renderer : Piece().GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Object().Name() == "Surface")
+            lava.push_back(renderer);
+    }
+    ASSERT_FALSE(lava.empty());
+
+    for (const Ref<RewardSO>& reward : ColorSkinResourceHandler::Instance().AvailableSkins()) {
+        SCOPED_TRACE(reward->Name());
+        for (const Ref<RunningCharacter>& member : members)
+            member->SetCharacterColorType(LookOf<ColorSkinInfo>(reward.As<ISkinReward>())->CharacterColorType);
+        RunFrames(1);
+        const Bitmap shown = draw();
+        const std::vector<bool> ofBodies = PixelsOf(bodies, draw);
+        const std::vector<bool> ofLava = PixelsOf(lava, draw);
+        // The lava within a crowd's half breadth of the bodies, as the eye takes them in together.
+        Vector2Int low = shown.Size;
+        Vector2Int high{0, 0};
+        Vector3 sum{};
+        int count = 0;
+        for (int y = 0; y < shown.Size.y; ++y) {
+            for (int x = 0; x < shown.Size.x; ++x) {
+                if (!ofBodies[y * shown.Size.x + x])
+                    continue;
+                low = glm::min(low, Vector2Int(x, y));
+                high = glm::max(high, Vector2Int(x, y));
+                sum += shown.At(x, y).Rgb();
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0) << "no member is in sight";
+        const Vector3 body = sum / static_cast<float>(count);
+        const Vector2Int margin = (high - low) / 2;
+        std::vector<double> contrasts;
+        for (int y = std::max(0, low.y - margin.y); y <= std::min(shown.Size.y - 1, high.y + margin.y); ++y) {
+            for (int x = std::max(0, low.x - margin.x); x <= std::min(shown.Size.x - 1, high.x + margin.x); ++x) {
+                if (ofLava[y * shown.Size.x + x] && !ofBodies[y * shown.Size.x + x])
+                    contrasts.push_back(DeltaE(Color(body.x, body.y, body.z), shown.At(x, y)));
+            }
+        }
+        ASSERT_FALSE(contrasts.empty()) << "no lava is in sight beside the crowd";
+        // The tenth of the lava nearest to the crowd's colour, so that a few glints do not decide.
+        const auto tenth = contrasts.begin() + std::ssize(contrasts) / 10;
+        std::ranges::nth_element(contrasts, tenth);
+        EXPECT_GE(*tenth, 30) << "CIE76 of the crowd against the lava beside it";
+    }
 }
 
 /// A piece with a safe way through, straight ahead.
