@@ -29,6 +29,7 @@ float TimeUtils::DeltaTime(TimeUpdateType updateType) {
 std::string TimeUtils::TimeToString(TimeSpan duration, std::string_view textFormat) {
     const std::string_view format = textFormat.empty() ? DefaultTimeTextFormat : textFormat;
     duration = std::max(duration, TimeSpan::zero());
+    // Whole days: the hours that are left stand beside them, so a rounded count would read 1 day 13 h as 02:13:00.
     const auto days = std::chrono::floor<std::chrono::days>(duration);
     const std::chrono::hh_mm_ss rest(duration - days);
     if (days.count() > 0)
