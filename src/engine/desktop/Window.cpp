@@ -282,6 +282,11 @@ std::vector<std::unique_ptr<SideContext>> Window::MakeSideContexts(int count) {
 void Window::Present(int vSyncCount) {
     if (std::exchange(_vSyncCount, vSyncCount) != vSyncCount)
         SDL_GL_SetSwapInterval(vSyncCount);
+    // The frame's drawing asks the display about the window, and finds it if the display has destroyed it. Shown
+    // all the same, without the display's shared memory, the driver sent the picture from memory it had let go of
+    // on finding the window gone, and the connection broke: a close would end as a lost display.
+    if (_loss.IsLost())
+        return;
     SDL_GL_SwapWindow(_window.get());
 }
 
