@@ -14,9 +14,9 @@ class Engine;
 /// thread of the keeper's may take the engine and quit it. Nothing that a quit does may wait on the display.
 ///
 /// The first SIGINT, SIGTERM or SIGHUP asks for the quit and arms a bound of 10 s, past which the process ends itself
-/// (with 128 + the signal) with the save made by then; a second signal ends it at once. A lost connection to the
-/// display ends the process with status 1 once the quit has saved, or with 0 when the loop had already made the quit
-/// that was asked for. One keeper at a time, for the length of a loop.
+/// (with 128 + the signal) with the save made by then, and with the lines that the log held back; a second signal ends
+/// it at once. A lost connection to the display ends the process with status 1 once the quit has saved, or with 0 when
+/// the loop had already made the quit that was asked for. One keeper at a time, for the length of a loop.
 class QuitKeeper {
 public:
     /// Takes the signals, and gives the engine to the calling thread, which runs the loop.
