@@ -43,6 +43,11 @@ std::atomic<bool> IsStopping{false};
 std::atomic<int> EndingStatus{EXIT_FAILURE};
 sem_t Wakeup;
 sem_t BoundArming;
+/// The loop's thread holds it with the engine, and lets go of both for its calls to the display; another thread takes
+/// it for its own calls to the display. So whatever thread finds the display lost, the loop is not in the middle of a
+/// frame meanwhile, and the keeper can take the engine and save.
+std::mutex FrameTurn;
+thread_local bool IsInAsideCall = false;
 
 void ArmBound() {
     if (!IsBoundArmed.exchange(true))
@@ -126,6 +131,7 @@ void AwaitWakeup(long nanoseconds) {
 
 QuitKeeper::QuitKeeper(Engine& engine) : _engine(engine) {
     TakeEndingSignals();
+    FrameTurn.lock();
     _hold.lock();
     ActiveKeeper = this;
     _keeper = std::thread([this] { Keep(); });
@@ -140,6 +146,7 @@ QuitKeeper::~QuitKeeper() {
     IsStopping = true;
     sem_post(&Wakeup);
     _hold.unlock();
+    FrameTurn.unlock();
     _keeper.join();
 }
 
@@ -169,7 +176,11 @@ void QuitKeeper::EndForLostDisplay(std::string_view displayName) {
         keeper->QuitWithSave();
         EndNow(wasQuitting ? EXIT_SUCCESS : EXIT_FAILURE);
     }
-    // Another thread: the loop's is let go of the engine at its next call to the display, which waits for this one.
+    // Another thread, which holds the display's lock until the process ends. Its call to the display was an aside
+    // one, so the loop's thread is not in the middle of a frame, where a call to the display would wait for ever on
+    // that lock with the engine held: it waits on the display or for its turn, with the engine let go of, and the
+    // keeper takes it. The threads of this program that talk to the display are the loop's and those that make a side
+    // context current or let go of it; the driver's drawing threads and its cache's, and SDL's, do not.
     IsDisplayLost = true;
     sem_post(&Wakeup);
     for (;;)
@@ -201,11 +212,31 @@ void QuitKeeper::QuitWithSave() {
 QuitKeeper::DisplayWait::DisplayWait(QuitKeeper& keeper) : _keeper(keeper) {
     _keeper._isLoopWaiting = true;
     _keeper._hold.unlock();
+    FrameTurn.unlock();
 }
 
 QuitKeeper::DisplayWait::~DisplayWait() {
+    // The turn first: an aside call that found the display lost keeps it, and the keeper must still get the engine.
+    FrameTurn.lock();
     _keeper._hold.lock();
     _keeper._isLoopWaiting = false;
+}
+
+QuitKeeper::AsideDisplayCall::AsideDisplayCall() {
+    const QuitKeeper* keeper = ActiveKeeper.load();
+    // The loop's thread has its turn whenever it is not waiting on the display.
+    _isTurnTaken = !IsInAsideCall && !(keeper && std::this_thread::get_id() == keeper->_loopThread);
+    if (_isTurnTaken) {
+        FrameTurn.lock();
+        IsInAsideCall = true;
+    }
+}
+
+QuitKeeper::AsideDisplayCall::~AsideDisplayCall() {
+    if (_isTurnTaken) {
+        IsInAsideCall = false;
+        FrameTurn.unlock();
+    }
 }
 
 }  // namespace throng

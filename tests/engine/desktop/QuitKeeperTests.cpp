@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -20,6 +21,30 @@ struct Game {
     std::shared_ptr<DesktopDevice> Device = std::make_shared<DesktopDevice>(Folder.Path());
     Engine Engine{{.AssetRoots = {Folder.Path()}, .Platform = Device, .RegisterTypes = [](TypeRegistry&) {}}};
 };
+
+TEST(QuitKeeper, AnotherThreadsCallToTheDisplayWaitsForTheLoopToLeaveItsFrame) {
+    Game game;
+    {
+        QuitKeeper keeper(game.Engine);
+        std::atomic<bool> isCalled{false};
+        std::thread aside([&] {
+            const QuitKeeper::AsideDisplayCall call;
+            isCalled = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(isCalled);
+        {
+            const QuitKeeper::DisplayWait wait(keeper);
+            aside.join();
+        }
+        EXPECT_TRUE(isCalled);
+        // The loop's own thread has its turn already.
+        {
+            const QuitKeeper::AsideDisplayCall call;
+        }
+        game.Engine.Quit();
+    }
+}
 
 TEST(QuitKeeperDeathTest, TheBoundEndsALoopStuckInAFrameAndPrintsWhatTheLogHeldBack) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
