@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <random>
 
 namespace throng {
@@ -43,6 +44,9 @@ void Play(const LaunchOptions& options) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws.
 int main(int argc, char** argv) {
+    // A write to a pipe or socket whose reader has gone, standard error piped into a pager that was closed, say, fails
+    // with an error that the writer handles, instead of ending the game before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
     throng::LaunchOptions options;
     CLI::App parser("Throng: steer a crowd through gates and traps. Drag with the mouse.", "throng");
     options.AddTo(parser);

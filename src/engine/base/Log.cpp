@@ -69,15 +69,20 @@ public:
             ForgetQuiet(now);
     }
 
-    void PrintHeldBack() {
+    bool PrintHeldBack(std::optional<std::chrono::milliseconds> longestWait = std::nullopt) {
+        std::unique_lock lock(_mutex, std::defer_lock);
+        if (!longestWait)
+            lock.lock();
+        else if (!lock.try_lock_for(*longestWait))
+            return false;
         const Clock::time_point now = Clock::now();
-        std::scoped_lock lock(_mutex);
         for (auto& [line, cause] : _causes) {
             if (cause.HeldBack > 0)
                 PrintLine(fmt::format("{} [{} more times in the last {:.1f} s, up to here]", line, cause.HeldBack,
                                       SecondsSince(cause, now)));
             cause.HeldBack = 0;
         }
+        return true;
     }
 
 private:
@@ -106,7 +111,7 @@ private:
         });
     }
 
-    std::mutex _mutex;
+    std::timed_mutex _mutex;
     std::map<std::string, Cause> _causes;
 };
 
@@ -125,6 +130,10 @@ void Log::Print(LogLevel level, std::string_view message) {
 
 void Log::PrintHeldBack() {
     Repeats::Instance().PrintHeldBack();
+}
+
+bool Log::PrintHeldBackWithin(std::chrono::milliseconds longestWait) {
+    return Repeats::Instance().PrintHeldBack(longestWait);
 }
 
 LogListener::LogListener(Handler handler) : _handler(std::move(handler)), _outer(std::exchange(newestListener, this)) {}

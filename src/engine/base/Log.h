@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -19,6 +20,9 @@ void Print(LogLevel level, std::string_view message);
 /// Prints each line that was held back since it was last printed, with how many times it came. The program's end does
 /// this too.
 void PrintHeldBack();
+/// As PrintHeldBack, for an end that cannot wait: gives up, and says false, when another thread has held the log for
+/// this long, one stuck writing to a pipe that nobody reads, say.
+bool PrintHeldBackWithin(std::chrono::milliseconds longestWait);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... arguments) {

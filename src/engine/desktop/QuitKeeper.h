@@ -11,12 +11,14 @@ class Engine;
 /// Sees that a game that is asked to end makes its quit, with the save, even while the loop's thread is held by a
 /// display that has stopped answering or is gone, where nothing drawn can be shown any more but what the player earned
 /// can still be kept. The loop's thread holds the engine but for the calls in which it may wait on the display; then a
-/// thread of the keeper's may take the engine and quit it. Nothing that a quit does may wait on the display.
+/// thread of the keeper's may take the engine and quit it. Nothing that a quit does may wait on the display. Another
+/// thread's call to the display is an AsideDisplayCall, which is made only while the loop's thread is let go of the
+/// engine, so that the display found lost in it can still be saved from.
 ///
 /// The first SIGINT, SIGTERM or SIGHUP asks for the quit and arms a bound of 10 s, past which the process ends itself
-/// (with 128 + the signal) with the save made by then; a second signal ends it at once. A lost connection to the
-/// display ends the process with status 1 once the quit has saved, or with 0 when the loop had already made the quit
-/// that was asked for. One keeper at a time, for the length of a loop.
+/// (with 128 + the signal) with the save made by then, and with the lines that the log held back; a second signal ends
+/// it at once. A lost connection to the display ends the process with status 1 once the quit has saved, or with 0 when
+/// the loop had already made the quit that was asked for. One keeper at a time, for the length of a loop.
 class QuitKeeper {
 public:
     /// Takes the signals, and gives the engine to the calling thread, which runs the loop.
@@ -43,6 +45,20 @@ public:
 
     private:
         QuitKeeper& _keeper;
+    };
+
+    /// For the length of a call to the display on a thread other than the loop's: it waits for the loop's thread to
+    /// be let go of the engine, at its next call to the display, and keeps it out of the frame meanwhile. Nothing to
+    /// do on the loop's thread, and the same as a plain call before and after a loop.
+    class AsideDisplayCall {
+    public:
+        AsideDisplayCall();
+        AsideDisplayCall(const AsideDisplayCall&) = delete;
+        AsideDisplayCall& operator=(const AsideDisplayCall&) = delete;
+        ~AsideDisplayCall();
+
+    private:
+        bool _isTurnTaken;
     };
 
 private:

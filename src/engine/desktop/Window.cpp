@@ -1,5 +1,6 @@
 #include "engine/desktop/Window.h"
 
+#include "engine/desktop/QuitKeeper.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -158,9 +159,14 @@ public:
         SDL_DestroyWindow(_surface);
     }
 
-    bool MakeCurrent() override { return SDL_GL_MakeCurrent(_surface, _context) == 0; }
+    /// On a thread of its own, which talks to the display here.
+    bool MakeCurrent() override {
+        const QuitKeeper::AsideDisplayCall call;
+        return SDL_GL_MakeCurrent(_surface, _context) == 0;
+    }
     /// Also frees what SDL keeps for the thread, which it would not know to free when a thread of ours ends.
     void Release() override {
+        const QuitKeeper::AsideDisplayCall call;
         SDL_GL_MakeCurrent(_surface, nullptr);
         SDL_TLSCleanup();
     }

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <thread>
 
 namespace throng {
@@ -81,6 +83,47 @@ TEST(Log, ALineThatRepeatsIsPrintedOnceASecondWithHowOftenItCameMeanwhileAndTheR
                 R"(error: Drawing: the road is broken \[999 more times in the last [0-9]+\.[0-9] s, up to here\])"),
             MatchesRegex(
                 R"(warning: Drawing: the gate is broken \[999 more times in the last [0-9]+\.[0-9] s, up to here\])")));
+}
+
+TEST(Log, AnEndThatCannotWaitGivesUpOnALogStuckWritingAndPrintsWhatWasHeldBackOtherwise) {
+    {
+        ErrorCapture capture;
+        Log::Error("Drawing: the bridge is broken");
+        Log::Error("Drawing: the bridge is broken");
+        EXPECT_TRUE(Log::PrintHeldBackWithin(std::chrono::milliseconds(50)));
+        EXPECT_THAT(capture.Lines(),
+                    ElementsAre("error: Drawing: the bridge is broken",
+                                MatchesRegex(R"(error: Drawing: the bridge is broken \[1 more times .*up to here\])")));
+    }
+    // Standard error is a pipe that is full, and nobody reads it: a thread that writes to it waits with the log held.
+    std::array<int, 2> pipeEnds{};
+    ASSERT_EQ(pipe(pipeEnds.data()), 0);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(pipeEnds[1], STDERR_FILENO);
+    fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
+    const std::array<char, 4096> filling{};
+    while (write(pipeEnds[1], filling.data(), filling.size()) > 0) {
+    }
+    fcntl(pipeEnds[1], F_SETFL, 0);
+    std::thread writer([] { Log::Error("Drawing: the tunnel is broken"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Log::PrintHeldBackWithin(std::chrono::milliseconds(50)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(pipeEnds[1]);
+    std::thread reader([&] {
+        std::array<char, 4096> text{};
+        while (read(pipeEnds[0], text.data(), text.size()) > 0) {
+        }
+    });
+    writer.join();
+    reader.join();
+    close(pipeEnds[0]);
 }
 
 }  // namespace
