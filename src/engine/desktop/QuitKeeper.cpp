@@ -39,6 +39,8 @@ std::atomic<bool> IsEnding{false};
 std::atomic<bool> IsEndingCleanly{false};
 std::atomic<bool> IsBoundArmed{false};
 std::atomic<bool> IsDisplayLost{false};
+/// And that loss came to a close of the window.
+std::atomic<bool> IsLossAClose{false};
 std::atomic<bool> IsStopping{false};
 std::atomic<int> EndingStatus{EXIT_FAILURE};
 sem_t Wakeup;
@@ -154,27 +156,30 @@ bool QuitKeeper::IsAsked() {
     return ReceivedSignal.load() != 0;
 }
 
-void QuitKeeper::EndForLostDisplay(std::string_view displayName) {
+void QuitKeeper::EndForLostDisplay(std::string_view displayName, DisplayLoss loss) {
     // A display that goes while the window is let go of after a clean quit costs nothing: the save is made.
     if (IsEnding.load() && IsEndingCleanly.load())
         EndNow(EXIT_SUCCESS);
     QuitKeeper* keeper = ActiveKeeper.load();
     const bool isLoopThread = keeper && std::this_thread::get_id() == keeper->_loopThread;
-    // The loop had made the quit that the player or a signal asked for, with its save, when the display went.
-    const bool wasQuitting = isLoopThread && keeper->_engine.HasQuit();
+    // The loop had made the quit that the player or a signal asked for, with its save, when the display went; or the
+    // player closed the window, as far as the player can tell. Either ends as a close does, once it has saved.
+    const bool isAClose = loss == DisplayLoss::WindowClosed || (isLoopThread && keeper->_engine.HasQuit());
+    IsLossAClose = isAClose;
     static std::atomic<bool> isSaid{false};
-    if (!wasQuitting && !isSaid.exchange(true))
+    if (!isAClose && !isSaid.exchange(true))
         Say(fmt::format("error: the connection to the display {} is lost, and the game ends\n", displayName));
     ArmBound();
+    const int status = isAClose ? EXIT_SUCCESS : EXIT_FAILURE;
     if (!keeper || IsEnding.load())
-        EndNow(EXIT_FAILURE);
+        EndNow(status);
     if (isLoopThread) {
         // The loop's own call found it, in the middle of a frame or while the engine was let go for the display.
         std::unique_lock hold(keeper->_hold, std::defer_lock);
         if (keeper->_isLoopWaiting)
             hold.lock();
         keeper->QuitWithSave();
-        EndNow(wasQuitting ? EXIT_SUCCESS : EXIT_FAILURE);
+        EndNow(status);
     }
     // Another thread, which holds the display's lock until the process ends. Its call to the display was an aside
     // one, so the loop's thread is not in the middle of a frame, where a call to the display would wait for ever on
@@ -200,7 +205,7 @@ void QuitKeeper::Keep() {
         const std::lock_guard hold(_hold);
         QuitWithSave();
         if (IsDisplayLost.load())
-            EndNow(EXIT_FAILURE);
+            EndNow(IsLossAClose.load() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
 }
 

@@ -31,9 +31,15 @@ public:
 
     /// Whether a signal has asked the game to end.
     static bool IsAsked();
-    /// For a connection to the display that is lost, on whichever thread found it: saves without the display, says
-    /// so, and ends the process. Before and after a loop it only ends the process, for there is nothing new to save.
-    [[noreturn]] static void EndForLostDisplay(std::string_view displayName);
+    /// How a connection to the display came to be lost.
+    enum class DisplayLoss {
+        Lost,          ///< The display went, or ended the connection.
+        WindowClosed,  ///< The display destroyed the window, and the connection broke as the game drew on it.
+    };
+    /// For a connection to the display that is lost, on whichever thread found it: saves without the display, and
+    /// ends the process, saying so unless it comes to a close. Before and after a loop it only ends the process, for
+    /// there is nothing new to save.
+    [[noreturn]] static void EndForLostDisplay(std::string_view displayName, DisplayLoss loss = DisplayLoss::Lost);
 
     /// For the length of a call that may wait on the display, the engine is not the loop's.
     class DisplayWait {

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace throng {
 
@@ -42,9 +43,27 @@ int OnDisplayError(Display* display, XErrorEvent* error) {
     return 0;
 }
 
+/// Whether the display, asked on a connection of its own, has no such window any more.
+bool IsGoneFromDisplay(const char* displayName, XID window) {
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return false;
+    XWindowAttributes attributes;
+    const bool isGone = XGetWindowAttributes(display, window, &attributes) == 0;
+    XCloseDisplay(display);
+    return isGone;
+}
+
 /// Xlib ends the program once this returns, and the display cannot be used again meanwhile.
 int OnLostConnection(Display* display) {
-    QuitKeeper::EndForLostDisplay(DisplayString(display));
+    const int cause = errno;
+    // Without the display's shared memory, the driver sends each picture from memory of its own. Into a window that
+    // the display had destroyed as the frame was drawn, it sent one from memory that it had let go of on finding the
+    // window gone; the connection breaks then ("Bad address"), with the display still there and the window closed.
+    const XID watched = WatchedWindow.load();
+    const bool isClosed = cause == EFAULT && watched != 0 && IsGoneFromDisplay(DisplayString(display), watched);
+    QuitKeeper::EndForLostDisplay(DisplayString(display),
+                                  isClosed ? QuitKeeper::DisplayLoss::WindowClosed : QuitKeeper::DisplayLoss::Lost);
 }
 
 }  // namespace
