@@ -1,10 +1,12 @@
 #include "game/track/Gate.h"
 
+#include "engine/base/Math.h"
 #include "engine/base/Text.h"
 #include "engine/data/CountField.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Time.h"
 #include "framework/audio/AudioSystemUnit.h"
 #include "framework/audio/SfxAudioSystem.h"
 #include "framework/camera/CameraController.h"
@@ -41,6 +43,9 @@ void Gate::Describe(Fields& fields) {
     fields("negativeParticle", _negativeParticle);
     fields("positiveSound", _positiveSound);
     fields("negativeSound", _negativeSound);
+    fields("choiceShownFrom", _choiceShownFrom);
+    fields("choiceShownOver", _choiceShownOver);
+    fields("choiceBlendSeconds", _choiceBlendSeconds);
     fields.Require(_count != 0 || !_isMultiply || _isPositive,
                    "a gate that divides needs a count other than 0: give count: 1 or more, or isPositive: true",
                    "count");
@@ -49,6 +54,7 @@ void Gate::Describe(Fields& fields) {
 }
 
 void Gate::Start() {
+    _panelScale = _gateSpriteRenderer->Object().LocalScale();
     SetGateText();
     EffectsUtils::Spawn(_gateEffectSpawner);
     _multiplicatorCrowdController = LevelMultiplicatorCrowdController::Current();
@@ -57,12 +63,12 @@ void Gate::Start() {
     const Ref<LevelBase> level = LevelBase::Current();
     _textFogCurve = level->CurrentGateFogCurve();
     _cameraTransform = level->GetCameraController()->Object();
-    _multiplicatorCrowdController->OnCrowdMoving += Bind(this, &Gate::FadeText);
+    _multiplicatorCrowdController->OnCrowdMoving += Bind(this, &Gate::OnCrowdMoving);
 }
 
 void Gate::OnDestroy() {
     if (_multiplicatorCrowdController)
-        _multiplicatorCrowdController->OnCrowdMoving -= Bind(this, &Gate::FadeText);
+        _multiplicatorCrowdController->OnCrowdMoving -= Bind(this, &Gate::OnCrowdMoving);
 }
 
 void Gate::SetGateText() {
@@ -77,6 +83,11 @@ const std::string& Gate::SignText() const {
     if (_isMultiply)
         return _isPositive ? _multiplyText : _divideText;
     return _isPositive ? _addText : _subtractText;
+}
+
+void Gate::OnCrowdMoving() {
+    FadeText();
+    ShowChoice();
 }
 
 void Gate::FadeText() {
@@ -104,13 +115,52 @@ void Gate::OnTriggerEnter(Collider& other) {
 Gate& Gate::ChoiceOf(const Collider& toucher) {
     const Ref<RunningCharacter> member = toucher.Object().GetComponentInParent<RunningCharacter>();
     const std::optional<Vector3> centre = _multiplicatorCrowdController->MeanMemberPosition();
-    if (!_pairGate || !_pairGate->Object().IsActive() || !member || !_multiplicatorCrowdController->IsMember(*member) ||
-        !centre)
+    if (!member || !_multiplicatorCrowdController->IsMember(*member) || !centre)
+        return *this;
+    return ChoiceFor(*centre);
+}
+
+Gate& Gate::ChoiceFor(Vector3 centre) {
+    if (!_pairGate || !_pairGate->Object().IsActive())
         return *this;
     const auto distanceTo = [&](const Gate& gate) {
-        return glm::length(VectorUtills::SetY(gate.Object().Position() - *centre, 0));
+        return glm::length(VectorUtills::SetY(gate.Object().Position() - centre, 0));
     };
     return distanceTo(*_pairGate) < distanceTo(*this) ? *_pairGate : *this;
+}
+
+// The crowd's counter is wider than the metre on either side of the line, so there it covers both gates; the light
+// says which of them the crowd takes if it gets there now, by the same rule as the crossing. It comes up over a
+// moment, so a centre that hovers on the line leaves both gates nearly plain rather than flickering between them.
+void Gate::ShowChoice() {
+    float target = 0;
+    const bool isRow = Object().IsActive() && _pairGate && _pairGate->Object().IsActive();
+    const auto aheadOf = [&](Vector3 point) { return glm::dot(Object().Position() - point, Object().Forward()); };
+    // The camera keeps behind the crowd, so a row far ahead of it spares the walk over the members.
+    if (isRow && (_choiceShown != 0 || aheadOf(_cameraTransform->Position()) < 2 * _choiceShownFrom)) {
+        if (const std::optional<Vector3> centre = _multiplicatorCrowdController->MeanMemberPosition()) {
+            const float ahead = aheadOf(*centre);
+            target = InverseLerp(_choiceShownFrom, _choiceShownFrom - _choiceShownOver, ahead) *
+                     (&ChoiceFor(*centre) == this ? 1.0f : -1.0f);
+        }
+    }
+    if (target == 0 && _choiceShown == 0)
+        return;
+    // Across the line the light leaves the other gate at once, so that the gate lit is always the one the crowd takes.
+    if (target * _choiceShown < 0)
+        _choiceShown = 0;
+    _choiceShown = MoveTowards(_choiceShown, target, Time::Delta() / _choiceBlendSeconds);
+
+    // The gate bound for brightens and breathes; its pair only dims, so that its number still reads.
+    const float lit = std::max(_choiceShown, 0.0f);
+    const float dimmed = std::max(-_choiceShown, 0.0f);
+    const Color base = _isPositive ? _positiveColor : _negativeColor;
+    const Color brightened = Lerp(base, Color::White().WithAlpha(base.a), 0.3f * lit);
+    const float shade = 1 - 0.35f * dimmed;
+    _gateSpriteRenderer->SetColor(
+        {brightened.r * shade, brightened.g * shade, brightened.b * shade, brightened.a * (1 - 0.3f * dimmed)});
+    const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(Time::Now()) * 2 * glm::pi<float>() * 1.6f);
+    _gateSpriteRenderer->Object().SetLocalScale(_panelScale * (1 + lit * (0.03f + 0.04f * breath)));
 }
 
 void Gate::ChangeCrowd() {

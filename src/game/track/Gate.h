@@ -20,6 +20,9 @@ public:
     /// How many members a crowd of that size gains here; a loss is negative.
     int CountChange(int memberCount) const;
     Ref<Gate> PairGate() const { return _pairGate; }
+    /// How plainly this gate shows as the one the crowd is bound for: 1 for it, -1 for its pair, 0 when the crowd is
+    /// far from the row or the row has one gate.
+    float ChoiceShown() const { return _choiceShown; }
 
 private:
     void Start() override;
@@ -29,6 +32,11 @@ private:
     const std::string& SignText() const;
     /// The gate of this row that the crowd takes when one of its members touches this one.
     Gate& ChoiceOf(const Collider& toucher);
+    /// The gate of this row that a crowd with that centre takes.
+    Gate& ChoiceFor(Vector3 centre);
+    void OnCrowdMoving();
+    /// Lights the gate that the crowd is bound for and dims its pair as the crowd comes up to the row.
+    void ShowChoice();
     void ChangeCrowd();
     void FadeText();
     void Vanish();
@@ -55,6 +63,12 @@ private:
     Ref<ParticleSystem> _negativeParticle;
     Ref<AudioSystemUnit> _positiveSound;
     Ref<AudioSystemUnit> _negativeSound;
+
+    float _choiceShownFrom = 20;       ///< How far ahead of the crowd's centre the row starts to show its choice.
+    float _choiceShownOver = 5;        ///< How many metres the showing takes to come in full.
+    float _choiceBlendSeconds = 0.2f;  ///< How long the light takes to come up in full.
+    float _choiceShown = 0;
+    Vector3 _panelScale{1};
 
     Ref<LevelMultiplicatorCrowdController> _multiplicatorCrowdController;
     Curve _textFogCurve;

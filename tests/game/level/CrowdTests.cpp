@@ -4,6 +4,7 @@
 #include "game/characters/HealthComponent.h"
 #include "game/characters/animation/CharacterAnimatorController.h"
 #include "game/level/LevelsManager.h"
+#include "game/track/Gate.h"
 #include "support/Allocations.h"
 #include "support/GameTest.h"
 
@@ -258,6 +259,60 @@ TEST_F(Gates, AWideCrowdTakesTheGateOnTheSideOfItsCentre) {
         EXPECT_EQ(Crowd().MemberCount() - before, crowds[i].CentreX < 0 ? 1 : 2)
             << crowds[i].Members << " members at x = " << crowds[i].CentreX;
     }
+}
+
+// The counter covers both lanes near the line, so the row shows which gate the crowd is bound for, and follows it
+// across the line.
+TEST_F(Gates, TheGateThatLightsUpIsTheOneTaken) {
+    const struct {
+        float CentreX;
+        float LateCentreX;  ///< Where the crowd goes in the last metres.
+    } crowds[] = {{-0.4f, -0.4f}, {0.4f, 0.4f}, {-0.6f, 0.3f}, {0.6f, -0.3f}};
+    std::string pieces = "- {name: Lone, template: Track/Gate, position: [0, 0, 160]}\n";
+    for (int i = 0; i < std::ssize(crowds); ++i)
+        pieces += fmt::format("- {{name: Row{}, template: Track/GateRow, position: [0, 0, {}], "
+                              "set: {{Left/Gate: {{count: 1}}, Right/Gate: {{count: 2}}}}}}\n",
+                              i, 30 + 35 * i);
+    AddFile("Levels/Long.prefab", fmt::format("extends: Levels/PlainLevel\n"
+                                              "set: {{Finish: {{position: [0, 0, 190]}}}}\n"
+                                              "children:\n"
+                                              "- {{template: Track/Road200}}\n{}",
+                                              pieces));
+    BootLevel("Levels/Long");
+    StartRunning();
+    GrowCrowdTo(150);
+    for (int i = 0; i < std::ssize(crowds); ++i) {
+        const Ref<SceneObject> row = FindObject(fmt::format("Row{}", i));
+        const Ref<Gate> left = row->Find("Left")->GetComponent<Gate>();
+        const Ref<Gate> right = row->Find("Right")->GetComponent<Gate>();
+        const int before = Crowd().MemberCount();
+        float shownFar = 0;
+        float shownAtCrossing = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            const float ahead = row->Position().z - CrowdCenter().z;
+            const float x = ahead > 6 ? crowds[i].CentreX : crowds[i].LateCentreX;
+            const Vector3 lead = Crowd().CrowdLead()->Position();
+            Crowd().CrowdLead()->SetPosition(lead + Axis::Right * (x - CrowdCenter().x) * 0.5f);
+            if (ahead > 25)
+                shownFar = std::max(shownFar, std::abs(left->ChoiceShown()));
+            if (!row->Find("Left")->IsActive())
+                return true;
+            shownAtCrossing = left->ChoiceShown();
+            EXPECT_EQ(right->ChoiceShown(), -shownAtCrossing);
+            return false;
+        }));
+        const bool tookLeft = Crowd().MemberCount() - before == 1;
+        EXPECT_EQ(tookLeft, crowds[i].LateCentreX < 0) << "a centre at x = " << crowds[i].LateCentreX;
+        // A crowd that crosses in its last metres has the new gate lit, if not yet in full.
+        EXPECT_GT(tookLeft ? shownAtCrossing : -shownAtCrossing, crowds[i].CentreX == crowds[i].LateCentreX ? 0.9f : 0)
+            << "a centre from x = " << crowds[i].CentreX << " to " << crowds[i].LateCentreX;
+        EXPECT_EQ(shownFar, 0);
+    }
+    const Ref<Gate> lone = FindObject("Lone")->GetComponent<Gate>();
+    ASSERT_TRUE(RunUntil([&] {
+        EXPECT_EQ(lone->ChoiceShown(), 0);
+        return !lone->Object().IsActive();
+    }));
 }
 
 TEST_F(Gates, DividingByZeroIsRefusedWhereItIsWritten) {
