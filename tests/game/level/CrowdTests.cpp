@@ -14,7 +14,25 @@ namespace {
 
 using Steering = GameTest;
 using Membership = GameTest;
-using Gates = GameTest;
+class Gates : public GameTest {
+protected:
+    /// Boots a level of rows that give 1 on the left and 2 on the right, the first at firstZ and each next one spacing
+    /// metres on, with the pieces given, and its finish at finishZ.
+    void BootRows(int count, int firstZ, int spacing, int finishZ, std::string pieces = "") {
+        for (int i = 0; i < count; ++i)
+            pieces += fmt::format("- {{name: Row{}, template: Track/GateRow, position: [0, 0, {}], "
+                                  "set: {{Left/Gate: {{count: 1}}, Right/Gate: {{count: 2}}}}}}\n",
+                                  i, firstZ + spacing * i);
+        if (finishZ > 200)
+            pieces += "- {template: Track/Road50, position: [0, 0, 200]}\n";
+        AddFile("Levels/Long.prefab", fmt::format("extends: Levels/PlainLevel\n"
+                                                  "set: {{Finish: {{position: [0, 0, {}]}}}}\n"
+                                                  "children:\n"
+                                                  "- {{template: Track/Road200}}\n{}",
+                                                  finishZ, pieces));
+        BootLevel("Levels/Long");
+    }
+};
 
 TEST_F(Steering, AQuarterOfTheScreenMovesAThirdOfTheRoadAndSettles) {
     BootTrack();
@@ -232,18 +250,7 @@ TEST_F(Gates, AWideCrowdTakesTheGateOnTheSideOfItsCentre) {
         int Members;
         float CentreX;
     } crowds[] = {{20, 0.5f}, {150, -1}, {150, 1}, {250, -0.5f}, {250, 2}};
-    std::string pieces;
-    for (int i = 0; i < std::ssize(crowds); ++i)
-        pieces += fmt::format("- {{name: Row{}, template: Track/GateRow, position: [0, 0, {}], "
-                              "set: {{Left/Gate: {{count: 1}}, Right/Gate: {{count: 2}}}}}}\n",
-                              i, 20 + 40 * i);
-    AddFile("Levels/Long.prefab", fmt::format("extends: Levels/PlainLevel\n"
-                                              "set: {{Finish: {{position: [0, 0, 240]}}}}\n"
-                                              "children:\n"
-                                              "- {{template: Track/Road200}}\n"
-                                              "- {{template: Track/Road50, position: [0, 0, 200]}}\n{}",
-                                              pieces));
-    BootLevel("Levels/Long");
+    BootRows(std::ssize(crowds), 20, 40, 240);
     StartRunning();
     for (int i = 0; i < std::ssize(crowds); ++i) {
         GrowCrowdTo(crowds[i].Members);
@@ -268,17 +275,7 @@ TEST_F(Gates, TheGateThatLightsUpIsTheOneTaken) {
         float CentreX;
         float LateCentreX;  ///< Where the crowd goes in the last metres.
     } crowds[] = {{-0.4f, -0.4f}, {0.4f, 0.4f}, {-0.6f, 0.3f}, {0.6f, -0.3f}};
-    std::string pieces = "- {name: Lone, template: Track/Gate, position: [0, 0, 160]}\n";
-    for (int i = 0; i < std::ssize(crowds); ++i)
-        pieces += fmt::format("- {{name: Row{}, template: Track/GateRow, position: [0, 0, {}], "
-                              "set: {{Left/Gate: {{count: 1}}, Right/Gate: {{count: 2}}}}}}\n",
-                              i, 30 + 35 * i);
-    AddFile("Levels/Long.prefab", fmt::format("extends: Levels/PlainLevel\n"
-                                              "set: {{Finish: {{position: [0, 0, 190]}}}}\n"
-                                              "children:\n"
-                                              "- {{template: Track/Road200}}\n{}",
-                                              pieces));
-    BootLevel("Levels/Long");
+    BootRows(std::ssize(crowds), 30, 35, 190, "- {name: Lone, template: Track/Gate, position: [0, 0, 160]}\n");
     StartRunning();
     GrowCrowdTo(150);
     for (int i = 0; i < std::ssize(crowds); ++i) {
