@@ -4,6 +4,8 @@
 #include "support/MainSceneTest.h"
 #include "support/TestFolders.h"
 
+#include <algorithm>
+
 namespace throng {
 
 namespace {
@@ -72,6 +74,8 @@ TEST_F(GameDataChecks, APriceSpeedOrNameThatCannotBeIsRefusedWithItsFile) {
         std::string Message;
         bool IsAcrossFiles = false;  ///< Weighed only once everything loads.
     };
+    // A location added at its end.
+    const std::string locations = ReadFile(ShippedAssetsFolder() / "Configs/Locations.asset").value();
     const Mistake mistakes[] = {
         // Buying would pay the player.
         {"Skins/Hats/Beanie.asset", Shipped("Skins/Hats/Beanie.asset", "value: 400", "value: -500"),
@@ -95,10 +99,9 @@ TEST_F(GameDataChecks, APriceSpeedOrNameThatCannotBeIsRefusedWithItsFile) {
         {"Configs/Locations.asset", Shipped("Configs/Locations.asset", "{name: Beach2,", "{name: Beach1,"),
          "Configs/Locations.asset:23:", "the level 'Beach1' is listed at ", true},
         // A location that the campaign would pass by.
-        {"Configs/Locations.asset",
-         ReadFile(ShippedAssetsFolder() / "Configs/Locations.asset").value() +
-             "  - {locationName: Empty, levelInfos: []}\n",
-         "Configs/Locations.asset:67:", "this location lists no levels, and the campaign would pass it by", true},
+        {"Configs/Locations.asset", locations + "  - {locationName: Empty, levelInfos: []}\n",
+         fmt::format("Configs/Locations.asset:{}:", std::ranges::count(locations, '\n') + 1),
+         "this location lists no levels, and the campaign would pass it by", true},
         // A level whose finish the base cannot find, or finds twice.
         {"Levels/Beach1.prefab",
          Shipped("Levels/Beach1.prefab", "set:\n  Finish: {position: [0, 0, 260]}\n", "remove: [Finish]\n"),
