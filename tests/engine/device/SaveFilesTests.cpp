@@ -184,14 +184,20 @@ TEST_F(SaveFilesTest, AManifestKeepsOnlyTheFilesThatAreThere) {
     WriteFile(Saves.Folder() / SaveFiles::Manifest, bloated);
     ASSERT_LT(bloated.size(), SaveFiles::LargestFileBytes);
 
-    const auto start = std::chrono::steady_clock::now();
+    // What reading the manifest once takes on this machine as it is now, sanitizers and load and all: opening the
+    // folder reads it once, and each pass after that has only the real names to keep, where work per name that grew
+    // with each pass took many times as long.
+    auto start = std::chrono::steady_clock::now();
+    (void)ParseJson(bloated);
+    const std::chrono::duration<double> reading = std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
     SaveFiles reopened = Reopened();
     EXPECT_EQ(reopened.Read<int>("Game", "level"), 2);
     reopened.Write("Game", ParseJson(R"({"level": 3})"));
     reopened.Write("Game", ParseJson(R"({"level": 4})"));
-    // The bound is loose, for sanitizers on a busy machine: what is caught is work per name that grows with each pass.
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(spent.count(), 15);
+    // And a second for the disk, whose syncs a busy machine slows apart from the reading.
+    EXPECT_LT(spent.count(), 3 * reading.count() + 1) << "where reading the manifest once took " << reading.count();
 
     const std::string written = ReadFile(Saves.Folder() / SaveFiles::Manifest).value_or("");
     EXPECT_THAT(written, testing::Not(HasSubstr("x000001")));
